@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds the deliverables, installs the VST2 modules where Linux hosts look for them (~/.vst)
+# and runs the test host on each.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${KWO_BUILD_DIR:-$root/build}"
+
+"$root/tools/setup-debian.sh"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" --parallel "$(nproc)"
+
+mkdir -p "$HOME/.vst"
+for module in "$build"/vst2/*.so; do
+    cp -f "$module" "$HOME/.vst/"
+    "$build/tools/vst2host/kwo-vst2-host" "$HOME/.vst/$(basename "$module")"
+done
