@@ -1,0 +1,98 @@
+#include "Vst2Instance.h"
+
+#include <cstring>
+
+namespace
+{
+VstIntPtr hostCallback (AEffect*, int opcode, int, VstIntPtr, void* ptr, float)
+{
+    switch (opcode)
+    {
+        case audioMasterVersion:        return 2400;
+        case audioMasterGetSampleRate:  return 44100;
+        case audioMasterGetBlockSize:   return 512;
+        case audioMasterGetVendorString:
+            std::strcpy (static_cast<char*> (ptr), "Kwo test host");
+            return 1;
+        default:                        return 0;
+    }
+}
+
+// A speaker arrangement with room for the properties of two channels.
+struct Arrangement
+{
+    VstSpeakerArrangement header;
+    VstSpeakerProperties speakers[2];
+};
+
+Arrangement arrangementFor (int numChannels)
+{
+    Arrangement a {};
+    a.header.type = numChannels == 1 ? kSpeakerArrMono : kSpeakerArrStereo;
+    a.header.numChannels = numChannels;
+    for (int i = 0; i < numChannels; ++i)
+        a.speakers[i].type = numChannels == 1 ? kSpeakerM : (i == 0 ? kSpeakerL : kSpeakerR);
+    return a;
+}
+} // namespace
+
+Vst2Instance::Vst2Instance (EntryPoint entry)
+    : effect (entry != nullptr ? entry (hostCallback) : nullptr)
+{
+    if (effect != nullptr && effect->magic != kEffectMagic)
+        effect = nullptr;
+    if (effect != nullptr)
+        dispatch (effOpen);
+}
+
+Vst2Instance::~Vst2Instance()
+{
+    if (effect != nullptr)
+        dispatch (effClose);
+}
+
+VstIntPtr Vst2Instance::dispatch (int opcode, int index, VstIntPtr value, void* ptr, float opt) const
+{
+    return effect->dispatcher (effect, opcode, index, value, ptr, opt);
+}
+
+std::string Vst2Instance::text (int opcode, int index) const
+{
+    char buffer[256] = {};
+    dispatch (opcode, index, 0, buffer);
+    return buffer;
+}
+
+bool Vst2Instance::setChannels (int numInputs, int numOutputs) const
+{
+    auto in = arrangementFor (numInputs);
+    auto out = arrangementFor (numOutputs);
+    return dispatch (effSetSpeakerArrangement, 0, (VstIntPtr) &in.header, &out.header) != 0;
+}
+
+void Vst2Instance::resume (double sampleRate, int blockSize) const
+{
+    dispatch (effSetSampleRate, 0, 0, nullptr, (float) sampleRate);
+    dispatch (effSetBlockSize, 0, blockSize);
+    dispatch (effMainsChanged, 0, 1);
+}
+
+void Vst2Instance::suspend() const
+{
+    dispatch (effMainsChanged, 0, 0);
+}
+
+std::vector<char> Vst2Instance::getChunk() const
+{
+    void* data = nullptr;
+    const auto size = dispatch (effGetChunk, 0, 0, &data);
+    if (data == nullptr || size <= 0)
+        return {};
+    const auto* bytes = static_cast<const char*> (data);
+    return { bytes, bytes + size };
+}
+
+void Vst2Instance::setChunk (std::vector<char> chunk) const
+{
+    dispatch (effSetChunk, 0, (VstIntPtr) chunk.size(), chunk.data());
+}

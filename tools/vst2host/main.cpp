@@ -1,0 +1,210 @@
+// A VST2 host for the project's tests: loads one module, prints its identity and checks the
+// pass-through of every channel configuration and the state chunk round trip.
+//
+//   kwo-vst2-host <module> [--expect <file>]
+//
+// With --expect, the printed report must equal the file's text. Exit status 0 when every check
+// passed.
+
+#include "ModuleLoader.h"
+#include "Vst2Instance.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+int failures = 0;
+
+void check (bool ok, const std::string& what)
+{
+    if (! ok)
+    {
+        ++failures;
+        std::cerr << "FAILED: " << what << "\n";
+    }
+}
+
+std::string fourCharacters (int code)
+{
+    std::string s;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        s += (char) ((code >> shift) & 0xff);
+    return s;
+}
+
+std::string numberText (float v)
+{
+    char buffer[32];
+    std::snprintf (buffer, sizeof (buffer), "%g", (double) v);
+    return buffer;
+}
+
+// Two different test tones, so that swapped or copied channels show.
+std::vector<float> testSignal (int channel, int numSamples)
+{
+    std::vector<float> s ((size_t) numSamples);
+    const double frequency = channel == 0 ? 1000.0 : 700.0;
+    const double amplitude = channel == 0 ? 0.5 : 0.25;
+    for (int i = 0; i < numSamples; ++i)
+        s[(size_t) i] = (float) (amplitude * std::sin (2.0 * M_PI * frequency * i / 44100.0));
+    return s;
+}
+
+// Runs a few blocks through one channel configuration; returns what the outputs should carry
+// (input i on output i, a single input on both outputs) compared with what they carry.
+bool passesThrough (const Vst2Instance& instance, int numInputs, int numOutputs)
+{
+    constexpr int blockSize = 512;
+    instance.resume (44100.0, blockSize);
+
+    bool ok = true;
+    for (int block = 0; block < 4; ++block)
+    {
+        std::vector<std::vector<float>> inputs, outputs;
+        for (int ch = 0; ch < numInputs; ++ch)
+            inputs.push_back (testSignal (ch, blockSize));
+        for (int ch = 0; ch < numOutputs; ++ch)
+            outputs.emplace_back ((size_t) blockSize, 9.0f);
+
+        std::vector<float*> in, out;
+        for (auto& c : inputs)  in.push_back (c.data());
+        for (auto& c : outputs) out.push_back (c.data());
+
+        instance.get().processReplacing (&instance.get(), in.data(), out.data(), blockSize);
+        instance.get().processReplacing (&instance.get(), in.data(), out.data(), 0);
+
+        for (int ch = 0; ch < numOutputs; ++ch)
+            ok = ok && outputs[(size_t) ch] == inputs[(size_t) (numInputs == 1 ? 0 : ch)];
+    }
+
+    instance.suspend();
+    return ok;
+}
+
+void reportIdentity (const Vst2Instance& instance, std::ostream& out)
+{
+    const auto& effect = instance.get();
+    out << "name: " << instance.text (effGetEffectName) << "\n"
+        << "vendor: " << instance.text (effGetVendorString) << "\n"
+        << "product: " << instance.text (effGetProductString) << "\n"
+        << "unique id: " << fourCharacters (effect.uniqueID) << "\n"
+        << "effect version: " << effect.version << "\n"
+        << "vendor version: " << instance.dispatch (effGetVendorVersion) << "\n"
+        << "category: " << instance.dispatch (effGetPlugCategory) << "\n"
+        << "synth: " << ((effect.flags & effFlagsIsSynth) ? "yes" : "no") << "\n"
+        << "midi in: " << (instance.dispatch (effCanDo, 0, 0, (void*) "receiveVstMidiEvent") > 0 ? "yes" : "no") << "\n"
+        << "midi out: " << (instance.dispatch (effCanDo, 0, 0, (void*) "sendVstMidiEvent") > 0 ? "yes" : "no") << "\n"
+        << "inputs: " << effect.numInputs << "\n"
+        << "outputs: " << effect.numOutputs << "\n"
+        << "parameters: " << effect.numParams << "\n";
+
+    for (int p = 0; p < effect.numParams; ++p)
+    {
+        out << "parameter " << p << ": \"" << instance.text (effGetParamName, p) << "\"";
+        const float initial = effect.getParameter (const_cast<AEffect*> (&effect), p);
+        for (const float v : { 0.0f, 0.24f, 0.25f, 0.49f, 0.5f, 0.74f, 0.75f, 1.0f })
+        {
+            effect.setParameter (const_cast<AEffect*> (&effect), p, v);
+            out << " " << numberText (v) << "=\"" << instance.text (effGetParamDisplay, p) << "\"";
+        }
+        effect.setParameter (const_cast<AEffect*> (&effect), p, initial);
+        out << "\n";
+    }
+}
+
+void reportChannels (const Vst2Instance& instance, std::ostream& out)
+{
+    const int configurations[][2] = { { 2, 2 }, { 1, 2 }, { 1, 1 }, { 2, 1 } };
+    for (const auto& c : configurations)
+    {
+        out << "channels " << c[0] << "-" << c[1] << ": ";
+        if (! instance.setChannels (c[0], c[1]))
+        {
+            out << "refused\n";
+            continue;
+        }
+        const bool ok = passesThrough (instance, c[0], c[1]);
+        check (ok, "pass-through of " + std::to_string (c[0]) + "-" + std::to_string (c[1]));
+        out << (ok ? "passes audio through\n" : "ALTERS AUDIO\n");
+    }
+}
+
+void reportStateRoundTrip (Vst2Instance::EntryPoint entry, std::ostream& out)
+{
+    const Vst2Instance source (entry), target (entry);
+    auto& a = source.get();
+    auto& b = target.get();
+
+    const float values[] = { 1.0f, 0.5f, 0.25f };
+    for (int p = 0; p < a.numParams; ++p)
+        a.setParameter (&a, p, values[p % 3]);
+
+    const auto chunk = source.getChunk();
+    check (chunk.size() > 9, "state chunk");
+    if (chunk.size() > 9)
+        out << "state: " << std::string (chunk.begin() + 8, chunk.end() - 1) << "\n";
+
+    target.setChunk (chunk);
+    for (int p = 0; p < a.numParams; ++p)
+        check (b.getParameter (&b, p) == a.getParameter (&a, p), "parameter " + std::to_string (p) + " restored from the state chunk");
+}
+
+std::string readFile (const std::string& path)
+{
+    std::ifstream in (path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    if (argc != 2 && ! (argc == 4 && std::string (argv[2]) == "--expect"))
+    {
+        std::cerr << "usage: kwo-vst2-host <module> [--expect <file>]\n";
+        return 2;
+    }
+
+    const ModuleLoader module (argv[1]);
+    if (! module.isLoaded())
+    {
+        std::cerr << "cannot load " << argv[1] << ": " << module.error() << "\n";
+        return 1;
+    }
+
+    auto entry = (Vst2Instance::EntryPoint) module.symbol ("VSTPluginMain");
+    check (entry != nullptr, "VSTPluginMain exported");
+    check (module.symbol ("main") != nullptr, "main exported");
+
+    std::ostringstream report;
+    {
+        const Vst2Instance instance (entry);
+        check (instance.isOpen(), "effect created");
+        if (! instance.isOpen())
+            return 1;
+
+        reportIdentity (instance, report);
+        reportChannels (instance, report);
+    }
+    reportStateRoundTrip (entry, report);
+
+    std::cout << report.str();
+
+    if (argc == 4)
+    {
+        const auto expected = readFile (argv[3]);
+        check (report.str() == expected, "report equals " + std::string (argv[3]));
+        if (report.str() != expected)
+            std::cerr << "expected:\n" << expected;
+    }
+
+    std::cout << (failures == 0 ? "all checks passed" : std::to_string (failures) + " checks failed") << "\n";
+    return failures == 0 ? 0 : 1;
+}
