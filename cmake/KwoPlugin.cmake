@@ -9,6 +9,9 @@
 # here, with the product's identity; the rest of JUCE comes from kwo_juce.
 
 set(KWO_PLUGIN_CLIENT_DIR "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
+if(WIN32)
+    include("${CMAKE_CURRENT_LIST_DIR}/windows/WindowsModule.cmake")
+endif()
 
 function(_kwo_char_code code out)
     string(LENGTH "${code}" len)
@@ -74,12 +77,17 @@ function(kwo_add_vst2 target)
         JucePlugin_VersionCode=200
         JUCE_VST_RETURN_HEX_VERSION_NUMBER_DIRECTLY=1)
     target_compile_options(${target} PRIVATE -w)
-    target_link_options(${target} PRIVATE
-        "-Wl,--version-script=${PROJECT_SOURCE_DIR}/plugins/vst2.exports"
-        -Wl,--no-undefined)
+    if(WIN32)
+        kwo_windows_module(${target} "${P_PRODUCT_NAME}" "${P_PRODUCT_NAME}.dll" DEF "${KWO_WINDOWS_DIR}/vst2.def")
+    else()
+        target_link_options(${target} PRIVATE
+            "-Wl,--version-script=${PROJECT_SOURCE_DIR}/plugins/vst2.exports"
+            -Wl,--no-undefined)
+    endif()
     set_target_properties(${target} PROPERTIES
         PREFIX ""
         OUTPUT_NAME "${P_PRODUCT_NAME}"
         LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/vst2")
-    set_property(GLOBAL APPEND PROPERTY KWO_VST2_MODULES "$<TARGET_FILE:${target}>")
+    set_property(TARGET ${target} PROPERTY KWO_PRODUCT_NAME "${P_PRODUCT_NAME}")
+    set_property(GLOBAL APPEND PROPERTY KWO_VST2_TARGETS ${target})
 endfunction()

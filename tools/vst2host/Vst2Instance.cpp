@@ -19,21 +19,23 @@ VstIntPtr hostCallback (AEffect*, int opcode, int, VstIntPtr, void* ptr, float)
 }
 
 // A speaker arrangement with room for the properties of two channels.
-struct Arrangement
+class Arrangement
 {
-    VstSpeakerArrangement header;
-    VstSpeakerProperties speakers[2];
-};
+public:
+    explicit Arrangement (int numChannels)
+    {
+        auto& a = get();
+        a.type = numChannels == 1 ? kSpeakerArrMono : kSpeakerArrStereo;
+        a.numChannels = numChannels;
+        for (int i = 0; i < numChannels; ++i)
+            a.speakers[i].type = numChannels == 1 ? kSpeakerM : (i == 0 ? kSpeakerL : kSpeakerR);
+    }
 
-Arrangement arrangementFor (int numChannels)
-{
-    Arrangement a {};
-    a.header.type = numChannels == 1 ? kSpeakerArrMono : kSpeakerArrStereo;
-    a.header.numChannels = numChannels;
-    for (int i = 0; i < numChannels; ++i)
-        a.speakers[i].type = numChannels == 1 ? kSpeakerM : (i == 0 ? kSpeakerL : kSpeakerR);
-    return a;
-}
+    VstSpeakerArrangement& get() { return *reinterpret_cast<VstSpeakerArrangement*> (storage); }
+
+private:
+    alignas (VstSpeakerArrangement) unsigned char storage[sizeof (VstSpeakerArrangement) + 2 * sizeof (VstSpeakerProperties)] = {};
+};
 } // namespace
 
 Vst2Instance::Vst2Instance (EntryPoint entry)
@@ -65,9 +67,8 @@ std::string Vst2Instance::text (int opcode, int index) const
 
 bool Vst2Instance::setChannels (int numInputs, int numOutputs) const
 {
-    auto in = arrangementFor (numInputs);
-    auto out = arrangementFor (numOutputs);
-    return dispatch (effSetSpeakerArrangement, 0, (VstIntPtr) &in.header, &out.header) != 0;
+    Arrangement in (numInputs), out (numOutputs);
+    return dispatch (effSetSpeakerArrangement, 0, (VstIntPtr) &in.get(), &out.get()) != 0;
 }
 
 void Vst2Instance::resume (double sampleRate, int blockSize) const
