@@ -1,0 +1,6 @@
+#include "KwoTenvarAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new tenvar::KwoTenvarAudioProcessor();
+}

@@ -1,0 +1,6 @@
+#include "KwoTenvarMAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new tenvarm::KwoTenvarMAudioProcessor();
+}

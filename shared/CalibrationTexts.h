@@ -1,0 +1,43 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+// The texts the panels and hosts show for the meters' settings and parameters.
+namespace kwo
+{
+// A number in JUCE's decibel format without its "+" and " dB" decorations.
+inline juce::String trimmedDecibels (double value, int decimals)
+{
+    return juce::Decibels::toString (value, decimals, -100.0)
+        .trimCharactersAtStart ("+")
+        .trimCharactersAtEnd (" dB");
+}
+
+// e.g. -12.0dBFS; a level a hair below full scale reads -0.0dBFS.
+inline juce::String referenceText (double referenceDb)
+{
+    return trimmedDecibels (referenceDb, 1) + "dBFS";
+}
+
+// e.g. 1.00s; the single-precision 0.001 keeps the printed hundredths the panels have shown.
+inline juce::String secondsText (double milliseconds)
+{
+    return trimmedDecibels (milliseconds * (double) 0.001f, 2) + "s";
+}
+
+inline juce::String midAttenText (double knob)
+{
+    return knob >= 0.6 ? " M6 " : (knob >= 0.3 ? " M3 " : " M0 ");
+}
+
+// Hold parameter steps: 0 Off, 1 Infinity, 2 On.
+inline juce::String holdModeText (float mode)
+{
+    return mode == 2 ? "On" : (mode == 1 ? "Infinity" : "Off");
+}
+
+inline juce::String lrmsText (double value)
+{
+    return value >= 0.5 ? " MS " : " LR ";
+}
+} // namespace kwo
