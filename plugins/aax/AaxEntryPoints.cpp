@@ -95,7 +95,8 @@ KwoAaxResult initialise (KwoAaxInstance* instance, double sampleRate, int32_t ma
 
 void process (KwoAaxInstance* instance, const float* const* inputs, float* const* outputs, int32_t numSamples)
 {
-    self (instance).process (inputs, outputs, numSamples);
+    if (numSamples >= 0)
+        self (instance).process (inputs, outputs, numSamples);
 }
 
 void setBypassed (KwoAaxInstance* instance, int32_t bypassed)

@@ -43,6 +43,7 @@ void Instance::process (const float* const* inputs, float* const* outputs, int n
         processor->processBlockBypassed (buffer, noMidi);
     else
         processor->processBlock (buffer, noMidi);
+    noMidi.clear(); // keeps its storage
 }
 
 int Instance::getNumParameters() const
