@@ -1,0 +1,4 @@
+# 32-bit Windows: the deliverables' architecture.
+set(KWO_MINGW_TRIPLET i686-w64-mingw32)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+include("${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake")
