@@ -1,0 +1,71 @@
+#include "SwitchStrips.h"
+
+#include "ArtFonts.h"
+#include "PanelDrawing.h"
+
+namespace artgen
+{
+namespace
+{
+void drawSwitchFrame (juce::Graphics& g, const SwitchDesign& design, const SwitchPosition& position)
+{
+    for (int i = 0; i < (int) design.legends.size(); ++i)
+    {
+        const auto& legend = design.legends[(size_t) i];
+        drawLegend (g, legend.text, ArtFonts::get().bold (legend.fontHeight), legend.area,
+                    juce::Justification::centred, i == position.litLegend ? colours::accent : colours::labelDim);
+    }
+    drawSlot (g, design.slot);
+    drawLever (g, { position.leverX, design.leverY }, design.leverSize.x, design.leverSize.y);
+}
+} // namespace
+
+juce::Image switchStrip (const SwitchDesign& design)
+{
+    const int frames = (int) design.frames.size();
+    juce::Image strip (juce::Image::ARGB, design.width, design.frameHeight * frames, true);
+    juce::Graphics g (strip);
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const juce::Graphics::ScopedSaveState state (g);
+        g.setOrigin ({ 0, frame * design.frameHeight });
+        g.reduceClipRegion (0, 0, design.width, design.frameHeight);
+        drawSwitchFrame (g, design, design.frames[(size_t) frame]);
+    }
+    return strip;
+}
+
+juce::Image holdSwitchStrip()
+{
+    return switchStrip ({ 86, 24, { 25.0f, 13.0f, 36.0f, 8.0f }, { 9.0f, 13.0f }, 17.0f,
+                          { { "OFF", { 0.0f, 11.0f, 24.0f, 12.0f }, 8.5f },
+                            { "HOLD", { 62.0f, 11.0f, 24.0f, 12.0f }, 8.5f },
+                            { juce::String (juce::CharPointer_UTF8 ("\xe2\x88\x9e")), { 33.0f, -1.0f, 20.0f, 13.0f }, 12.0f } },
+                          { { 31.0f, 0 }, { 55.0f, 1 }, { 43.0f, 2 } } });
+}
+
+juce::Image lrmsSwitchStrip()
+{
+    return switchStrip ({ 87, 24, { 26.0f, 8.0f, 35.0f, 8.0f }, { 9.0f, 13.0f }, 12.0f,
+                          { { "L R", { 0.0f, 6.0f, 25.0f, 12.0f }, 9.0f },
+                            { "M S", { 62.0f, 6.0f, 25.0f, 12.0f }, 9.0f } },
+                          { { 32.0f, 0 }, { 55.0f, 1 } } });
+}
+
+juce::Image vuTypeSwitchStrip()
+{
+    return switchStrip ({ 65, 41, { 10.0f, 23.0f, 45.0f, 9.0f }, { 10.0f, 15.0f }, 27.5f,
+                          { { "A", { 8.0f, 3.0f, 20.0f, 13.0f }, 11.0f },
+                            { "B", { 37.0f, 3.0f, 20.0f, 13.0f }, 11.0f } },
+                          { { 18.0f, 0 }, { 47.0f, 1 } } });
+}
+
+juce::Image vuMidAttenStrip()
+{
+    return switchStrip ({ 70, 41, { 8.0f, 23.0f, 54.0f, 9.0f }, { 10.0f, 15.0f }, 27.5f,
+                          { { "M0", { 5.0f, 3.0f, 20.0f, 13.0f }, 9.5f },
+                            { "M3", { 25.0f, 3.0f, 20.0f, 13.0f }, 9.5f },
+                            { "M6", { 45.0f, 3.0f, 20.0f, 13.0f }, 9.5f } },
+                          { { 15.0f, 0 }, { 35.0f, 1 }, { 55.0f, 2 } } });
+}
+} // namespace artgen
