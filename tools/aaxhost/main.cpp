@@ -8,11 +8,10 @@
 // passed.
 
 #include "AaxBundle.h"
+#include "HostReport.h"
 #include "HostedInstance.h"
 
-#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -20,17 +19,7 @@
 
 namespace
 {
-int failures = 0;
-
-bool check (bool ok, const std::string& what)
-{
-    if (! ok)
-    {
-        ++failures;
-        std::cerr << "FAILED: " << what << "\n";
-    }
-    return ok;
-}
+using hostreport::check;
 
 // The code's printable characters (a leading zero byte dropped) and its value.
 std::string codeText (uint32_t code)
@@ -59,17 +48,6 @@ std::string quotedList (const char* const* texts, int count)
     return s;
 }
 
-// Two different test tones, so that swapped or copied channels show.
-std::vector<float> testSignal (int channel, int numSamples)
-{
-    std::vector<float> s ((size_t) numSamples);
-    const double frequency = channel == 0 ? 1000.0 : 700.0;
-    const double amplitude = channel == 0 ? 0.5 : 0.25;
-    for (int i = 0; i < numSamples; ++i)
-        s[(size_t) i] = (float) (amplitude * std::sin (2.0 * M_PI * frequency * i / 44100.0));
-    return s;
-}
-
 enum class Buffers { separate, inPlace };
 
 // Runs a few blocks through an initialised instance. Every output with an input carries it;
@@ -82,7 +60,7 @@ bool passesAudio (const HostedInstance& instance, const KwoAaxVariant& variant, 
     {
         std::vector<std::vector<float>> inputs, outputs;
         for (int ch = 0; ch < variant.numInputs; ++ch)
-            inputs.push_back (testSignal (ch, blockSize));
+            inputs.push_back (hostreport::testSignal (ch, blockSize));
         for (int ch = 0; ch < variant.numOutputs; ++ch)
             outputs.push_back (buffers == Buffers::inPlace && ch < variant.numInputs ? inputs[(size_t) ch]
                                                                                        : std::vector<float> ((size_t) blockSize, 9.0f));
@@ -233,23 +211,14 @@ void reportBundle (const AaxBundle& bundle, std::ostream& out)
     check (bundle.canUnloadNow() == KWO_AAX_OK, "ACFCanUnloadNow once every instance is closed");
     check (bundle.shutdown() == KWO_AAX_OK, "ACFShutdown");
 }
-
-std::string readFile (const std::string& path)
-{
-    std::ifstream in (path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    if (argc != 2 && ! (argc == 4 && std::string (argv[2]) == "--expect"))
-    {
-        std::cerr << "usage: kwo-aax-host <bundle.aaxplugin> [--expect <file>]\n";
+    bool argumentsValid = false;
+    const auto expectedFile = hostreport::expectedFileArgument (argc, argv, argumentsValid);
+    if (! argumentsValid)
         return 2;
-    }
 
     std::ostringstream report;
     {
@@ -261,16 +230,5 @@ int main (int argc, char** argv)
         }
         reportBundle (bundle, report);
     }
-
-    std::cout << report.str();
-
-    if (argc == 4)
-    {
-        const auto expected = readFile (argv[3]);
-        if (! check (report.str() == expected, "report equals " + std::string (argv[3])))
-            std::cerr << "expected:\n" << expected;
-    }
-
-    std::cout << (failures == 0 ? "all checks passed" : std::to_string (failures) + " checks failed") << "\n";
-    return failures == 0 ? 0 : 1;
+    return hostreport::finish (report.str(), expectedFile);
 }
