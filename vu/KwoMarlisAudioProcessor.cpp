@@ -1,12 +1,16 @@
 #include "KwoMarlisAudioProcessor.h"
 
+#include "CalibrationTexts.h"
 #include "ChannelRouting.h"
+#include "HoldRate.h"
 #include "MarlisSettings.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
+
+#include <cmath>
 
 KWO_BEGIN_LEGACY_API
 
@@ -16,19 +20,12 @@ namespace
 {
 const char* const stateTag = "KWOMARLISsettings";
 
-double limitedRate (double rate)
+// The mid signal's gain in mid/side mode: M6, M3 or M0.
+double midGainFor (float knob)
 {
-    return juce::jlimit (22050.0, 192000.0, rate);
-}
-
-juce::String holdModeText (float mode)
-{
-    return mode == 2 ? "On" : (mode == 1 ? "Infinity" : "Off");
-}
-
-juce::String lrmsText (float value)
-{
-    return value >= 0.5f ? " MS " : " LR ";
+    if (knob >= 0.6) return 0.5;
+    if (knob >= 0.3) return (double) 0.708f;
+    return 1.0;
 }
 } // namespace
 
@@ -42,16 +39,10 @@ KwoMarlisAudioProcessor::KwoMarlisAudioProcessor()
     if (! settingsLoaded.exchange (true))
     {
         for (const int index : registryOrder)
-        {
-            float v = loadSetting (index);
-            if (v < 0.0f || v > 1.0f)
-                v = registryFallback (index);
-            setSetting (index, v);
-        }
+            setSetting (index, withinRangeOrFallback (index, loadSetting (index)));
     }
 
-    const double rate = getSampleRate();
-    rateCopy = (rate >= 22050.0 && rate <= 192000.0) ? rate : 44100.0;
+    rateCopy = startingRate (getSampleRate());
 }
 
 KwoMarlisAudioProcessor::~KwoMarlisAudioProcessor()
@@ -91,7 +82,76 @@ void KwoMarlisAudioProcessor::releaseResources()
 
 void KwoMarlisAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
 {
-    kwo::routeOutputs (buffer, getNumInputChannels(), getNumOutputChannels());
+    const int numInputs = getNumInputChannels();
+    kwo::routeOutputs (buffer, numInputs, getNumOutputChannels());
+    meterBlock (buffer, juce::jmin (numInputs, buffer.getNumChannels()));
+}
+
+void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer, int numInputs)
+{
+    // An empty block carries no audio: the meters and the display's block stay as they were.
+    if (buffer.getNumSamples() <= 0)
+        return;
+
+    const auto settings = readBlockSettings (calibration);
+    const bool midSide = lrms > 0.5f;
+    const double midGain = midGainFor (midAtten);
+
+    const auto left = leftNeedle();
+    const auto right = rightNeedle();
+    left.markBlockStart();
+    right.markBlockStart();
+
+    const auto timing = startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings);
+    blockTime = timing.blockTime;
+    blockDuration = timing.blockDuration;
+    holdSamples = timing.holdSamples;
+    tuning.prepare (ballisticsL->sampleRate, settings.integrationTime, settings.typeB);
+    const NeedleBlock block { settings, tuning, holdSamples, timing.holdDecay };
+
+    const float* in0 = numInputs >= 1 ? buffer.getReadPointer (0) : nullptr;
+    const float* in1 = numInputs >= 2 ? buffer.getReadPointer (1) : nullptr;
+    if (in0 == nullptr)
+        return;
+
+    for (int k = 0; k < timing.sampleCount; ++k)
+    {
+        float l = (float) hpfL->process (in0[k]);
+        float r = in1 != nullptr ? (float) hpfR->process (in1[k]) : l;
+
+        if (midSide)
+        {
+            const float side = l - r; // a mono input has r = l
+            l = (float) ((l + r) * midGain);
+            r = side;
+        }
+
+        meterSample (left, std::abs (l), block);
+        meterSample (right, std::abs (r), block);
+    }
+}
+
+float KwoMarlisAudioProcessor::displayNeedleL (float x) { return displayNeedle (leftNeedle(), x); }
+float KwoMarlisAudioProcessor::displayNeedleR (float x) { return displayNeedle (rightNeedle(), x); }
+float KwoMarlisAudioProcessor::displayHoldL (float x) { return displayHold (leftNeedle(), x, holdMode); }
+float KwoMarlisAudioProcessor::displayHoldR (float x) { return displayHold (rightNeedle(), x, holdMode); }
+
+void KwoMarlisAudioProcessor::resetHold (float x)
+{
+    if (holdMode != infinityHoldMode)
+        return;
+    marlis::resetHold (rightNeedle(), x);
+    marlis::resetHold (leftNeedle(), x);
+}
+
+NeedleFields KwoMarlisAudioProcessor::leftNeedle()
+{
+    return { needleL, prevNeedleL, dispNeedleL, heldL, holdCntL, prevHeldL, dispHoldL, holdMaxL, overCntL, *ballisticsL };
+}
+
+NeedleFields KwoMarlisAudioProcessor::rightNeedle()
+{
+    return { needleR, prevNeedleR, dispNeedleR, heldR, holdCntR, prevHeldR, dispHoldR, holdMaxR, overCntR, *ballisticsR };
 }
 
 const juce::String KwoMarlisAudioProcessor::getInputChannelName (int index) const
@@ -150,8 +210,8 @@ const juce::String KwoMarlisAudioProcessor::getParameterText (int index)
 {
     switch (index)
     {
-        case 0:  return lrmsText (lrms);
-        case 1:  return holdModeText (holdMode);
+        case 0:  return kwo::lrmsText (lrms);
+        case 1:  return kwo::holdModeText (holdMode);
         default: return " ";
     }
 }
@@ -200,59 +260,20 @@ void KwoMarlisAudioProcessor::setStateInformation (const void* data, int sizeInB
 
 void KwoMarlisAudioProcessor::setSetting (int index, float value)
 {
-    switch (index)
+    if (index == midAttenIndex)
     {
-        case vuTypeIndex:
-            vuType = value;
-            break;
-        case midAttenIndex:
-            midAtten = value;
-            break;
-        case referenceIndex:
-        {
-            referenceSetting = value;
-            const double gain = refGainFor (value);
-            refGain = gain;
-            invRef = 1.0 / gain;
-            break;
-        }
-        case integrationIndex:
-        {
-            integrationSetting = value;
-            integrationTime = integrationTimeFor (value);
+        midAtten = value;
+        return;
+    }
 
-            // Retuning restarts both needles; the lock keeps it out of a running block.
-            const juce::ScopedLock sl (getCallbackLock());
-            for (auto* filter : { ballisticsL.get(), ballisticsR.get() })
-            {
-                filter->frequency = 500.0 / integrationTime;
-                filter->calculate();
-            }
-            for (auto* filter : { ballisticsL.get(), ballisticsR.get() })
-            {
-                filter->reset();
-                filter->calculate();
-            }
-            break;
-        }
-        case backlitIndex:
-            backlitSetting = value;
-            backlitValue = kwo::knobStep (value, 4) * 0.25;
-            break;
-        case holdTimeIndex:
-            holdSetting = kwo::quantiseHoldKnob (value);
-            holdMs = holdMsFor (holdSetting);
-            break;
-        case overCountIndex:
-            oversSetting = value;
-            overCount = overCountFor (value);
-            break;
-        case overRefIndex:
-            overRefSetting = value;
-            overRef = overRefFor (value);
-            break;
-        default:
-            break;
+    storeCalibration (calibration, index, value);
+
+    if (index == integrationIndex)
+    {
+        // Retuning restarts both needles; the lock keeps it out of a running block.
+        const juce::ScopedLock sl (getCallbackLock());
+        restartBallistics (*ballisticsL, integrationTime);
+        restartBallistics (*ballisticsR, integrationTime);
     }
 }
 
@@ -278,14 +299,14 @@ juce::String KwoMarlisAudioProcessor::getSettingText (int index) const
 {
     switch (index)
     {
-        case lrmsIndex:        return lrmsText (lrms);
-        case holdIndex:        return holdModeText (holdMode);
+        case lrmsIndex:        return kwo::lrmsText (lrms);
+        case holdIndex:        return kwo::holdModeText (holdMode);
         case vuTypeIndex:      return vuType >= 0.5f ? " B " : " A ";
-        case midAttenIndex:    return midAttenText (midAtten);
-        case referenceIndex:   return referenceText (getReferenceDb (-100.0));
+        case midAttenIndex:    return kwo::midAttenText (midAtten);
+        case referenceIndex:   return kwo::referenceText (getReferenceDb (-100.0));
         case integrationIndex: return integrationText (integrationTime);
         case backlitIndex:     return kwo::numberText (backlitValue);
-        case holdTimeIndex:    return holdTimeText (holdMs);
+        case holdTimeIndex:    return kwo::secondsText (holdMs);
         case overCountIndex:   return kwo::numberText (overCount);
         case overRefIndex:     return overRefText (overRef);
         default:               return " ";

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "BallisticsTuning.h"
 #include "LegacyApi.h"
 #include "MeterFilter.h"
+#include "VuMetering.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -57,6 +59,14 @@ public:
     float getSetting (int index) const;
     juce::String getSettingText (int index) const;
 
+    // Display values at x, the elapsed fraction of the last block (message thread, under the
+    // callback lock).
+    float displayNeedleL (float x);
+    float displayNeedleR (float x);
+    float displayHoldL (float x);
+    float displayHoldR (float x);
+    void resetHold (float x);
+
     double rateCopy = 44100.0;
     float needleL = 0, needleR = 0;
     float prevNeedleL = 0, prevNeedleR = 0;
@@ -77,6 +87,12 @@ public:
     float holdSamples = 0;
 
 private:
+    NeedleFields leftNeedle();
+    NeedleFields rightNeedle();
+    void meterBlock (const juce::AudioBuffer<float>& buffer, int numInputs);
+
+    BallisticsTuning tuning;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwoMarlisAudioProcessor)
 };
 } // namespace marlis

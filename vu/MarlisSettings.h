@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VuCalibration.h"
+
 #include <juce_core/juce_core.h>
 
 #include <atomic>
@@ -26,6 +28,9 @@ extern std::atomic<float> overRefSetting;
 extern std::atomic<double> overRef;
 extern std::atomic<bool> settingsLoaded;
 
+// The values above that the one-needle product keeps a copy of.
+extern const CalibrationValues calibration;
+
 enum SettingIndex
 {
     lrmsIndex = 0,
@@ -49,6 +54,8 @@ juce::String registryPath (int index);
 // The text a missing value reads as, and the value that replaces one outside 0..1.
 juce::String registryDefaultText (int index);
 float registryFallback (int index);
+// A value read from the registry, or the index's fallback when it lies outside 0..1.
+float withinRangeOrFallback (int index, float value);
 
 void saveSetting (int index, float value);
 float loadSetting (int index);
@@ -57,13 +64,6 @@ double getReferenceDb (double floor);
 
 // Derived values of the settings, shared with the one-needle product.
 double integrationTimeFor (double knob);
-double holdMsFor (float quantisedKnob);
-double refGainFor (double knob);
-double overCountFor (double knob);
-double overRefFor (double knob);
-juce::String midAttenText (double knob);
-juce::String referenceText (double referenceDb);
 juce::String integrationText (double integrationMs);
-juce::String holdTimeText (double holdMilliseconds);
 juce::String overRefText (double choice);
 } // namespace marlis

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "BallisticsTuning.h"
+#include "LegacyApi.h"
+#include "MeterFilter.h"
+#include "VuMetering.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <memory>
+
+KWO_BEGIN_LEGACY_API
+
+namespace marlism
+{
+// The one-needle VU meter: passes the audio through and meters the mean of both inputs.
+class KwoMarlisMAudioProcessor : public juce::AudioProcessor
+{
+public:
+    KwoMarlisMAudioProcessor();
+    ~KwoMarlisMAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int estimatedSamplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
+
+    const juce::String getInputChannelName (int index) const override;
+    const juce::String getOutputChannelName (int index) const override;
+    bool isInputChannelStereoPair (int index) const override;
+    bool isOutputChannelStereoPair (int index) const override;
+    bool silenceInProducesSilenceOut() const override;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumParameters() override;
+    const juce::String getParameterName (int index) override;
+    float getParameter (int index) override;
+    const juce::String getParameterText (int index) override;
+    void setParameter (int index, float value) override;
+    bool isParameterAutomatable (int index) const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    // Stores one of this product's settings (indices 2 to 8) in the process-wide copy; the
+    // integration time also restarts this processor's needle.
+    void setSetting (int index, float value);
+
+    // Display values at x, the elapsed fraction of the last block (message thread, under the
+    // callback lock).
+    float displayNeedleL (float x);
+    float displayHoldL (float x);
+    void resetHold (float x);
+
+    double rateCopy = 44100.0;
+    float needle = 0;
+    float prevNeedle = 0;
+    float dispNeedle = 0;
+    float held = 0;
+    float holdCnt = 0;
+    float prevHeld = 0;
+    float dispHold = 0;
+    double holdMax = 0;
+    std::atomic<float> hold { 0.0f };
+    std::atomic<float> holdMode { 0.0f };
+    double overCnt = 0;
+    double blockDuration = 0;
+    double blockTime = 0;
+    std::unique_ptr<MeterFilter> ballistics;
+    std::unique_ptr<MeterFilter> hpfL, hpfR;
+    float holdSamples = 0;
+
+private:
+    marlis::NeedleFields theNeedle();
+    void meterBlock (const juce::AudioBuffer<float>& buffer, int numInputs);
+
+    marlis::BallisticsTuning tuning;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwoMarlisMAudioProcessor)
+};
+
+// Reads every setting from the stereo product's registry values again and applies it through
+// the processor, whose needle restarts from rest.
+void reloadSettings (KwoMarlisMAudioProcessor& processor);
+} // namespace marlism
+
+KWO_END_LEGACY_API

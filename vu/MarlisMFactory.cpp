@@ -1,0 +1,6 @@
+#include "KwoMarlisMAudioProcessor.h"
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new marlism::KwoMarlisMAudioProcessor();
+}
