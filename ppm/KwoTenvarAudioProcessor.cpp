@@ -113,23 +113,6 @@ void KwoTenvarAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     }
 }
 
-const juce::String KwoTenvarAudioProcessor::getInputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-const juce::String KwoTenvarAudioProcessor::getOutputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-bool KwoTenvarAudioProcessor::isInputChannelStereoPair (int) const { return true; }
-bool KwoTenvarAudioProcessor::isOutputChannelStereoPair (int) const { return true; }
-bool KwoTenvarAudioProcessor::silenceInProducesSilenceOut() const { return false; }
-double KwoTenvarAudioProcessor::getTailLengthSeconds() const { return 0.0; }
-bool KwoTenvarAudioProcessor::acceptsMidi() const { return false; }
-bool KwoTenvarAudioProcessor::producesMidi() const { return false; }
-
 juce::AudioProcessorEditor* KwoTenvarAudioProcessor::createEditor()
 {
     return nullptr;
@@ -189,13 +172,6 @@ void KwoTenvarAudioProcessor::setParameter (int index, float value)
         lrmsInt = kwo::knobStep (value, 1);
     }
 }
-
-bool KwoTenvarAudioProcessor::isParameterAutomatable (int) const { return true; }
-int KwoTenvarAudioProcessor::getNumPrograms() { return 0; }
-int KwoTenvarAudioProcessor::getCurrentProgram() { return 0; }
-void KwoTenvarAudioProcessor::setCurrentProgram (int) {}
-const juce::String KwoTenvarAudioProcessor::getProgramName (int) { return {}; }
-void KwoTenvarAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void KwoTenvarAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {

@@ -83,23 +83,6 @@ void KwoTenvarMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     }
 }
 
-const juce::String KwoTenvarMAudioProcessor::getInputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-const juce::String KwoTenvarMAudioProcessor::getOutputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-bool KwoTenvarMAudioProcessor::isInputChannelStereoPair (int) const { return true; }
-bool KwoTenvarMAudioProcessor::isOutputChannelStereoPair (int) const { return true; }
-bool KwoTenvarMAudioProcessor::silenceInProducesSilenceOut() const { return false; }
-double KwoTenvarMAudioProcessor::getTailLengthSeconds() const { return 0.0; }
-bool KwoTenvarMAudioProcessor::acceptsMidi() const { return false; }
-bool KwoTenvarMAudioProcessor::producesMidi() const { return false; }
-
 juce::AudioProcessorEditor* KwoTenvarMAudioProcessor::createEditor()
 {
     return nullptr;
@@ -143,13 +126,6 @@ void KwoTenvarMAudioProcessor::setParameter (int index, float value)
     if (holdMode != 1)
         resetHold();
 }
-
-bool KwoTenvarMAudioProcessor::isParameterAutomatable (int) const { return true; }
-int KwoTenvarMAudioProcessor::getNumPrograms() { return 0; }
-int KwoTenvarMAudioProcessor::getCurrentProgram() { return 0; }
-void KwoTenvarMAudioProcessor::setCurrentProgram (int) {}
-const juce::String KwoTenvarMAudioProcessor::getProgramName (int) { return {}; }
-void KwoTenvarMAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void KwoTenvarMAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
