@@ -6,12 +6,11 @@
 // With --expect, the printed report must equal the file's text. Exit status 0 when every check
 // passed.
 
+#include "HostReport.h"
 #include "ModuleLoader.h"
 #include "Vst2Instance.h"
 
-#include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -19,16 +18,8 @@
 
 namespace
 {
-int failures = 0;
-
-void check (bool ok, const std::string& what)
-{
-    if (! ok)
-    {
-        ++failures;
-        std::cerr << "FAILED: " << what << "\n";
-    }
-}
+using hostreport::check;
+using hostreport::testSignal;
 
 std::string fourCharacters (int code)
 {
@@ -43,17 +34,6 @@ std::string numberText (float v)
     char buffer[32];
     std::snprintf (buffer, sizeof (buffer), "%g", (double) v);
     return buffer;
-}
-
-// Two different test tones, so that swapped or copied channels show.
-std::vector<float> testSignal (int channel, int numSamples)
-{
-    std::vector<float> s ((size_t) numSamples);
-    const double frequency = channel == 0 ? 1000.0 : 700.0;
-    const double amplitude = channel == 0 ? 0.5 : 0.25;
-    for (int i = 0; i < numSamples; ++i)
-        s[(size_t) i] = (float) (amplitude * std::sin (2.0 * M_PI * frequency * i / 44100.0));
-    return s;
 }
 
 // Runs a few blocks through one channel configuration; returns what the outputs should carry
@@ -155,22 +135,14 @@ void reportStateRoundTrip (Vst2Instance::EntryPoint entry, std::ostream& out)
         check (b.getParameter (&b, p) == a.getParameter (&a, p), "parameter " + std::to_string (p) + " restored from the state chunk");
 }
 
-std::string readFile (const std::string& path)
-{
-    std::ifstream in (path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    if (argc != 2 && ! (argc == 4 && std::string (argv[2]) == "--expect"))
-    {
-        std::cerr << "usage: kwo-vst2-host <module> [--expect <file>]\n";
+    bool argumentsValid = false;
+    const auto expectedFile = hostreport::expectedFileArgument (argc, argv, argumentsValid);
+    if (! argumentsValid)
         return 2;
-    }
 
     const ModuleLoader module (argv[1]);
     if (! module.isLoaded())
@@ -186,8 +158,7 @@ int main (int argc, char** argv)
     std::ostringstream report;
     {
         const Vst2Instance instance (entry);
-        check (instance.isOpen(), "effect created");
-        if (! instance.isOpen())
+        if (! check (instance.isOpen(), "effect created"))
             return 1;
 
         reportIdentity (instance, report);
@@ -195,16 +166,5 @@ int main (int argc, char** argv)
     }
     reportStateRoundTrip (entry, report);
 
-    std::cout << report.str();
-
-    if (argc == 4)
-    {
-        const auto expected = readFile (argv[3]);
-        check (report.str() == expected, "report equals " + std::string (argv[3]));
-        if (report.str() != expected)
-            std::cerr << "expected:\n" << expected;
-    }
-
-    std::cout << (failures == 0 ? "all checks passed" : std::to_string (failures) + " checks failed") << "\n";
-    return failures == 0 ? 0 : 1;
+    return hostreport::finish (report.str(), expectedFile);
 }
