@@ -67,11 +67,11 @@ TEST_P (EmbeddedImageSize, DecodesWithItsSizeAndWholeFrames)
             ASSERT_EQ (image.getPixelAt (x, y).getAlpha(), 255) << c.fileName << " at " << x << ", " << y;
 }
 
-std::string caseName (const ::testing::TestParamInfo<ImageCase>& info)
+std::string caseName (const ::testing::TestParamInfo<ImageCase>& param)
 {
     static const char* const products[] = { "marlis", "marlism", "tenvar", "tenvarm" };
-    return std::string (products[(int) info.param.product]) + "_"
-         + juce::String (info.param.fileName).upToFirstOccurrenceOf (".", false, false).toStdString();
+    return std::string (products[(int) param.param.product]) + "_"
+         + juce::String (param.param.fileName).upToFirstOccurrenceOf (".", false, false).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P (AllProducts, EmbeddedImageSize, ::testing::ValuesIn (images), caseName);

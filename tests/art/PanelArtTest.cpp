@@ -40,9 +40,12 @@ TEST_P (FrontArt, SwitchAreasAreFreeAndTheFlipAreaCarriesTheCaption)
     EXPECT_GT (arttest::brightestIn (image, c.flipArea), 180.0f) << c.fileName;
 }
 
-INSTANTIATE_TEST_SUITE_P (AllFronts, FrontArt, ::testing::ValuesIn (fronts), [] (const auto& info) {
-    return juce::String (info.param.fileName).upToFirstOccurrenceOf (".", false, false).toStdString();
-});
+std::string frontName (const ::testing::TestParamInfo<FrontCase>& param)
+{
+    return juce::String (param.param.fileName).upToFirstOccurrenceOf (".", false, false).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P (AllFronts, FrontArt, ::testing::ValuesIn (fronts), frontName);
 
 TEST (FrontArt, VuWindowsShowTheMiddleFaceAtTheirCorners)
 {

@@ -144,17 +144,10 @@ juce::Image plainBack()
 juce::Image ppmMidAttenStrip()
 {
     const auto back = ppmBack().getClippedImage (ppmMidAttenBounds);
-    const int w = ppmMidAttenBounds.getWidth(), h = ppmMidAttenBounds.getHeight();
-    juce::Image strip (juce::Image::RGB, w, 3 * h, false);
-    juce::Graphics g (strip);
-    for (int frame = 0; frame < 3; ++frame)
-    {
-        const juce::Graphics::ScopedSaveState state (g);
-        g.setOrigin ({ 0, frame * h });
-        g.reduceClipRegion (0, 0, w, h);
-        g.drawImageAt (back, 0, 0);
-        drawLever (g, { ppmMidAttenLeverX[frame], ppmMidAttenLeverY }, 10.0f, 15.0f);
-    }
-    return strip;
+    return filmStrip (juce::Image::RGB, ppmMidAttenBounds.getWidth(), ppmMidAttenBounds.getHeight(), 3,
+                      [&back] (juce::Graphics& g, int frame) {
+                          g.drawImageAt (back, 0, 0);
+                          drawLever (g, { ppmMidAttenLeverX[frame], ppmMidAttenLeverY }, 10.0f, 15.0f);
+                      });
 }
 } // namespace artgen

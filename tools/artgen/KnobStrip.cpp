@@ -56,16 +56,6 @@ void drawKnob (juce::Graphics& g, int frame)
 juce::Image knobStrip()
 {
     using namespace kwo::knob;
-    juce::Image strip (juce::Image::ARGB, frameWidth, frameHeight * frameCount, true);
-    juce::Graphics g (strip);
-
-    for (int frame = 0; frame < frameCount; ++frame)
-    {
-        const juce::Graphics::ScopedSaveState state (g);
-        g.setOrigin ({ 0, frame * frameHeight });
-        g.reduceClipRegion (0, 0, frameWidth, frameHeight);
-        drawKnob (g, frame);
-    }
-    return strip;
+    return filmStrip (juce::Image::ARGB, frameWidth, frameHeight, frameCount, drawKnob);
 }
 } // namespace artgen

@@ -16,6 +16,21 @@ float grain (int x, int y, int seed)
 }
 } // namespace
 
+juce::Image filmStrip (juce::Image::PixelFormat format, int width, int frameHeight, int frames,
+                       const std::function<void (juce::Graphics&, int frame)>& drawFrame)
+{
+    juce::Image strip (format, width, frameHeight * frames, true);
+    juce::Graphics g (strip);
+    for (int frame = 0; frame < frames; ++frame)
+    {
+        const juce::Graphics::ScopedSaveState state (g);
+        g.setOrigin ({ 0, frame * frameHeight });
+        g.reduceClipRegion (0, 0, width, frameHeight);
+        drawFrame (g, frame);
+    }
+    return strip;
+}
+
 juce::Image brushedPanel (int width, int height, int seed)
 {
     juce::Image image (juce::Image::RGB, width, height, false);
@@ -33,7 +48,9 @@ juce::Image brushedPanel (int width, int height, int seed)
             if (x < 0)
                 continue;
 
-            const float v = shade + 9.0f * streak + 0.8f * grain (x, y, seed + 2);
+            // A narrow bevel: the plate's upper and left edges catch the light.
+            const float bevel = (y == 0 || x == 0) ? 22.0f : (y == height - 1 || x == width - 1) ? -14.0f : 0.0f;
+            const float v = shade + bevel + 9.0f * streak + 0.8f * grain (x, y, seed + 2);
             const auto level = (juce::uint8) juce::jlimit (0, 255, juce::roundToInt (v));
             pixels.setPixelColour (x, y, juce::Colour (level, level, (juce::uint8) juce::jmin (255, level + 3)));
         }

@@ -2,6 +2,8 @@
 
 #include <juce_graphics/juce_graphics.h>
 
+#include <functional>
+
 namespace artgen
 {
 namespace colours
@@ -10,6 +12,11 @@ const juce::Colour label { 0xffe4e0d6 };       // printed legends on the dark pa
 const juce::Colour labelDim { 0xff8e8b85 };    // legends of positions not selected
 const juce::Colour accent { 0xffffc870 };      // the selected position of a lever switch
 } // namespace colours
+
+// A film strip: frames of width x frameHeight stacked top to bottom, each drawn with its own
+// origin and clipped to itself.
+juce::Image filmStrip (juce::Image::PixelFormat format, int width, int frameHeight, int frames,
+                       const std::function<void (juce::Graphics&, int frame)>& drawFrame);
 
 // A dark, finely brushed metal plate. The grain comes from a fixed hash of the pixel position,
 // so every run gives the same pixels.

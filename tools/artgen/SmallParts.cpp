@@ -1,6 +1,7 @@
 #include "SmallParts.h"
 
 #include "ArtFonts.h"
+#include "PanelDrawing.h"
 
 namespace artgen
 {
@@ -46,26 +47,14 @@ juce::Image overLedStrip()
         { juce::Colour (0xffffb08c), juce::Colour (0xffe0281a), 0.55f }, // bright: an over now
     };
 
-    juce::Image strip (juce::Image::ARGB, 20, 60, true);
-    juce::Graphics g (strip);
-    for (int frame = 0; frame < 3; ++frame)
-    {
-        const juce::Graphics::ScopedSaveState state (g);
-        g.setOrigin ({ 0, frame * 20 });
-        g.reduceClipRegion (0, 0, 20, 20);
-        drawLed (g, looks[frame]);
-    }
-    return strip;
+    return filmStrip (juce::Image::ARGB, 20, 20, 3, [] (juce::Graphics& g, int frame) { drawLed (g, looks[frame]); });
 }
 
 juce::Image helpStrip()
 {
-    juce::Image strip (juce::Image::ARGB, 11, 22, true);
-    juce::Graphics g (strip);
-    for (int frame = 0; frame < 2; ++frame)
-    {
+    return filmStrip (juce::Image::ARGB, 11, 11, 2, [] (juce::Graphics& g, int frame) {
         const bool lit = frame == 1;
-        const auto area = juce::Rectangle<float> (0.5f, (float) frame * 11.0f + 0.5f, 10.0f, 10.0f);
+        const auto area = juce::Rectangle<float> (0.5f, 0.5f, 10.0f, 10.0f);
         g.setColour (lit ? juce::Colour (0xff4a4b50) : juce::Colour (0xff1e1e21));
         g.fillEllipse (area);
         g.setColour (lit ? juce::Colour (0xffd8d8dc) : juce::Colour (0xff626268));
@@ -73,7 +62,6 @@ juce::Image helpStrip()
         g.setColour (lit ? juce::Colours::white : juce::Colour (0xff9a9aa0));
         g.setFont (ArtFonts::get().bold (9.5f));
         g.drawText ("?", area.translated (0.0f, 0.3f), juce::Justification::centred, false);
-    }
-    return strip;
+    });
 }
 } // namespace artgen

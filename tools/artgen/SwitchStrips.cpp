@@ -22,17 +22,8 @@ void drawSwitchFrame (juce::Graphics& g, const SwitchDesign& design, const Switc
 
 juce::Image switchStrip (const SwitchDesign& design)
 {
-    const int frames = (int) design.frames.size();
-    juce::Image strip (juce::Image::ARGB, design.width, design.frameHeight * frames, true);
-    juce::Graphics g (strip);
-    for (int frame = 0; frame < frames; ++frame)
-    {
-        const juce::Graphics::ScopedSaveState state (g);
-        g.setOrigin ({ 0, frame * design.frameHeight });
-        g.reduceClipRegion (0, 0, design.width, design.frameHeight);
-        drawSwitchFrame (g, design, design.frames[(size_t) frame]);
-    }
-    return strip;
+    return filmStrip (juce::Image::ARGB, design.width, design.frameHeight, (int) design.frames.size(),
+                      [&design] (juce::Graphics& g, int frame) { drawSwitchFrame (g, design, design.frames[(size_t) frame]); });
 }
 
 juce::Image holdSwitchStrip()

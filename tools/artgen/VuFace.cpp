@@ -125,8 +125,6 @@ void drawShading (juce::Graphics& g)
 
 void drawVuFace (juce::Graphics& g, int tint)
 {
-    const juce::Graphics::ScopedSaveState state (g);
-    g.reduceClipRegion (0, 0, vuFace::width, vuFace::height);
     drawBacklight (g, tint);
     drawScale (g);
     drawShading (g);
@@ -135,14 +133,6 @@ void drawVuFace (juce::Graphics& g, int tint)
 
 juce::Image vuFaceStrip()
 {
-    juce::Image strip (juce::Image::RGB, vuFace::width, vuFace::height * vuFace::tints, true);
-    juce::Graphics g (strip);
-    for (int tint = 0; tint < vuFace::tints; ++tint)
-    {
-        const juce::Graphics::ScopedSaveState state (g);
-        g.setOrigin ({ 0, tint * vuFace::height });
-        drawVuFace (g, tint);
-    }
-    return strip;
+    return filmStrip (juce::Image::RGB, vuFace::width, vuFace::height, vuFace::tints, drawVuFace);
 }
 } // namespace artgen
