@@ -148,6 +148,20 @@ TEST_F (TenvarMProcessor, HoldParameter)
     EXPECT_EQ (p.getName(), "Kwo TenvarM");
 }
 
+TEST_F (TenvarMProcessor, InfinityShowsTheHighestHold)
+{
+    KwoTenvarMAudioProcessor p;
+    p.setParameter (0, 0.5f);
+    p.meter.prevHeld = 0.8f;
+    p.meter.held = 0.1;
+    EXPECT_EQ (p.displayHoldL (0.0f), 0.8f);
+    EXPECT_EQ (p.displayHoldL (1.0f), 0.8f);
+    EXPECT_EQ (p.displayNeedleL (1.0f), 0.0f);
+
+    p.resetHold();
+    EXPECT_EQ (p.displayHoldL (1.0f), 0.0f);
+}
+
 TEST_F (TenvarMProcessor, StateTags)
 {
     juce::MemoryBlock block;

@@ -84,6 +84,24 @@ TEST_F (TenvarProcessor, HoldParameterSteps)
     }
 }
 
+TEST_F (TenvarProcessor, InfinityShowsTheHighestHoldUntilTheModeChanges)
+{
+    KwoTenvarAudioProcessor p;
+    p.setParameter (0, 0.5f);
+    p.meterR.prevHeld = 0.8f;
+    p.meterR.held = 0.8;
+    EXPECT_EQ (p.displayHoldR (0.0f), 0.8f);
+
+    p.meterR.held = 0.2;
+    p.meterR.env = 0.2;
+    EXPECT_EQ (p.displayHoldR (1.0f), 0.8f);
+    EXPECT_EQ (p.displayHoldL (1.0f), 0.0f); // the left maximum rose from -0.05 to its level
+
+    p.setParameter (0, 1.0f);
+    EXPECT_EQ (p.displayHoldR (1.0f), 0.2f);
+    EXPECT_EQ (p.meterR.holdMax, 0.2);
+}
+
 TEST_F (TenvarProcessor, LrmsParameter)
 {
     KwoTenvarAudioProcessor p;
