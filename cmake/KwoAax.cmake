@@ -10,6 +10,7 @@
 # library and JUCE's AAX wrapper would: it is compiled here with the product's identity.
 # The global property KWO_AAX_BUNDLES lists the bundle folders.
 
+# Where the module sits in a bundle, and its file name's ending.
 set(KWO_AAX_LAYER_DIR "${PROJECT_SOURCE_DIR}/plugins/aax")
 if(WIN32)
     if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -17,8 +18,10 @@ if(WIN32)
     else()
         set(KWO_AAX_BUNDLE_BINARY_DIR "Contents/Win32")
     endif()
+    set(KWO_AAX_MODULE_SUFFIX ".aaxplugin")
 else()
     set(KWO_AAX_BUNDLE_BINARY_DIR "Contents/${CMAKE_SYSTEM_PROCESSOR}-linux")
+    set(KWO_AAX_MODULE_SUFFIX "${CMAKE_SHARED_MODULE_SUFFIX}")
 endif()
 
 # The package version 0x00MMmmpp of a "M.m.p" version text.
@@ -40,6 +43,7 @@ function(kwo_aax_layer target)
 
     target_sources(${target} PRIVATE
         "${KWO_AAX_LAYER_DIR}/AaxEntryPoints.cpp"
+        "${KWO_AAX_LAYER_DIR}/AaxClassFactory.cpp"
         "${KWO_AAX_LAYER_DIR}/AaxInstance.cpp"
         "${KWO_AAX_LAYER_DIR}/ParameterChunk.cpp")
     target_include_directories(${target} PRIVATE "${KWO_AAX_LAYER_DIR}")
@@ -57,13 +61,17 @@ function(kwo_add_aax target)
     add_library(${target} MODULE "${P_FACTORY}")
     kwo_aax_layer(${target} PRODUCT_NAME "${P_PRODUCT_NAME}" CODE "${P_CODE}" CHANNELS "${P_CHANNELS}")
     target_link_libraries(${target} PRIVATE ${P_PROCESSOR_LIB})
-    if(NOT WIN32)
+    # Windows exports only what the layer marks for export.
+    if(WIN32)
+        kwo_windows_module(${target} "${P_PRODUCT_NAME}" "${P_PRODUCT_NAME}${KWO_AAX_MODULE_SUFFIX}")
+    else()
         target_link_options(${target} PRIVATE
             "-Wl,--version-script=${KWO_AAX_LAYER_DIR}/aax.exports"
             -Wl,--no-undefined)
     endif()
     set_target_properties(${target} PROPERTIES
         PREFIX ""
+        SUFFIX "${KWO_AAX_MODULE_SUFFIX}"
         OUTPUT_NAME "${P_PRODUCT_NAME}"
         LIBRARY_OUTPUT_DIRECTORY "${bundle}/${KWO_AAX_BUNDLE_BINARY_DIR}")
     set_property(GLOBAL APPEND PROPERTY KWO_AAX_BUNDLES "${bundle}")

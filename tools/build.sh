@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the deliverables, installs the VST2 modules where Linux hosts look for them (~/.vst)
-# and runs the test host on each.
+# and runs the test host on each; then runs the AAX test host on each AAX bundle.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${KWO_BUILD_DIR:-$root/build}"
@@ -13,4 +13,7 @@ mkdir -p "$HOME/.vst"
 for module in "$build"/vst2/*.so; do
     cp -f "$module" "$HOME/.vst/"
     "$build/tools/vst2host/kwo-vst2-host" "$HOME/.vst/$(basename "$module")"
+done
+for bundle in "$build"/aax/*.aaxplugin; do
+    "$build/tools/aaxhost/kwo-aax-host" "$bundle"
 done

@@ -1,8 +1,7 @@
 // The AAX entry points of one deliverable: its effect description, taken from the product's
-// identity definitions, and the function table that drives its instances.
+// identity definitions, its variants, and JUCE's runtime for as long as the host needs it.
 
-#include "AaxInstance.h"
-#include "KwoAax.h"
+#include "AaxModule.h"
 
 #include <juce_events/juce_events.h>
 
@@ -53,20 +52,11 @@ void startRuntime()
         juceRuntime.emplace();
 }
 
-kwo::aax::Instance& self (KwoAaxInstance* instance)
-{
-    return *reinterpret_cast<kwo::aax::Instance*> (instance);
-}
+} // namespace
 
-KwoAaxResult copyText (const juce::String& text, char* dest, int32_t destSize)
+namespace kwo::aax
 {
-    if (dest == nullptr || destSize <= 0)
-        return KWO_AAX_INVALID_ARGUMENT;
-    text.copyToUTF8 (dest, (size_t) destSize);
-    return KWO_AAX_OK;
-}
-
-KwoAaxInstance* create (uint32_t plugInId)
+Instance* createInstance (uint32_t plugInId)
 {
     const auto index = (int64_t) plugInId - (int64_t) firstPlugInId;
     if (index < 0 || index >= numVariants)
@@ -74,129 +64,17 @@ KwoAaxInstance* create (uint32_t plugInId)
 
     startRuntime();
     const auto& config = channelConfigurations[index];
-    auto* instance = new kwo::aax::Instance (config[0], config[1]);
+    auto* instance = new Instance (config[0], config[1]);
     ++liveInstances;
-    return reinterpret_cast<KwoAaxInstance*> (instance);
+    return instance;
 }
 
-void destroy (KwoAaxInstance* instance)
+void destroyInstance (Instance* instance)
 {
-    delete &self (instance);
+    delete instance;
     --liveInstances;
 }
-
-KwoAaxResult initialise (KwoAaxInstance* instance, double sampleRate, int32_t maxBlockSize)
-{
-    if (sampleRate <= 0 || maxBlockSize <= 0)
-        return KWO_AAX_INVALID_ARGUMENT;
-    self (instance).initialise (sampleRate, maxBlockSize);
-    return KWO_AAX_OK;
-}
-
-void process (KwoAaxInstance* instance, const float* const* inputs, float* const* outputs, int32_t numSamples)
-{
-    if (numSamples >= 0)
-        self (instance).process (inputs, outputs, numSamples);
-}
-
-void setBypassed (KwoAaxInstance* instance, int32_t bypassed)
-{
-    self (instance).setBypassed (bypassed != 0);
-}
-
-int32_t getNumParameters (KwoAaxInstance* instance)
-{
-    return self (instance).getNumParameters();
-}
-
-KwoAaxResult getParameterName (KwoAaxInstance* instance, int32_t index, char* text, int32_t textSize)
-{
-    if (! self (instance).isParameterIndex (index))
-        return KWO_AAX_INVALID_ARGUMENT;
-    return copyText (self (instance).getParameterName (index), text, textSize);
-}
-
-KwoAaxResult getParameterDisplay (KwoAaxInstance* instance, int32_t index, char* text, int32_t textSize)
-{
-    if (! self (instance).isParameterIndex (index))
-        return KWO_AAX_INVALID_ARGUMENT;
-    return copyText (self (instance).getParameterDisplay (index), text, textSize);
-}
-
-double getParameter (KwoAaxInstance* instance, int32_t index)
-{
-    return self (instance).isParameterIndex (index) ? (double) self (instance).getParameter (index) : 0.0;
-}
-
-KwoAaxResult setParameter (KwoAaxInstance* instance, int32_t index, double value)
-{
-    if (! self (instance).isParameterIndex (index))
-        return KWO_AAX_INVALID_ARGUMENT;
-    self (instance).setParameter (index, (float) value);
-    return KWO_AAX_OK;
-}
-
-int32_t getNumChunks (KwoAaxInstance*)
-{
-    return (int32_t) std::size (kwo::aax::Instance::chunkIds);
-}
-
-uint32_t getChunkId (KwoAaxInstance* instance, int32_t index)
-{
-    return index >= 0 && index < getNumChunks (instance) ? kwo::aax::Instance::chunkIds[index] : 0;
-}
-
-KwoAaxResult getChunk (KwoAaxInstance* instance, uint32_t chunkId, void* data, uint32_t* size)
-{
-    if (size == nullptr)
-        return KWO_AAX_INVALID_ARGUMENT;
-
-    const auto chunk = self (instance).getChunk (chunkId);
-    if (! chunk.has_value())
-        return KWO_AAX_UNKNOWN_ID;
-
-    const auto capacity = *size;
-    *size = (uint32_t) chunk->getSize();
-    if (data == nullptr)
-        return KWO_AAX_OK;
-    if (chunk->getSize() > capacity)
-        return KWO_AAX_INVALID_ARGUMENT;
-
-    chunk->copyTo (data, 0, chunk->getSize());
-    return KWO_AAX_OK;
-}
-
-KwoAaxResult setChunk (KwoAaxInstance* instance, uint32_t chunkId, const void* data, uint32_t size)
-{
-    if (data == nullptr && size > 0)
-        return KWO_AAX_INVALID_ARGUMENT;
-    return self (instance).setChunk (chunkId, data, size) ? KWO_AAX_OK : KWO_AAX_UNKNOWN_ID;
-}
-
-int32_t openEditor (KwoAaxInstance* instance, void* parentWindow, int32_t* width, int32_t* height)
-{
-    if (! self (instance).openEditor (parentWindow))
-        return 0;
-
-    if (width != nullptr)
-        *width = self (instance).getEditor()->getWidth();
-    if (height != nullptr)
-        *height = self (instance).getEditor()->getHeight();
-    return 1;
-}
-
-void closeEditor (KwoAaxInstance* instance)
-{
-    self (instance).closeEditor();
-}
-
-const KwoAaxInterface classFactory {
-    create, destroy, initialise, process, setBypassed,
-    getNumParameters, getParameterName, getParameterDisplay, getParameter, setParameter,
-    getNumChunks, getChunkId, getChunk, setChunk,
-    openEditor, closeEditor
-};
-} // namespace
+} // namespace kwo::aax
 
 extern "C"
 {
@@ -235,7 +113,7 @@ KwoAaxResult ACFGetClassFactory (const KwoAaxInterface** factory)
 {
     if (factory == nullptr)
         return KWO_AAX_INVALID_ARGUMENT;
-    *factory = &classFactory;
+    *factory = &kwo::aax::classFactory;
     return KWO_AAX_OK;
 }
 
