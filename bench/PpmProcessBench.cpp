@@ -3,10 +3,11 @@
 #include "KwoTenvarAudioProcessor.h"
 #include "KwoTenvarMAudioProcessor.h"
 
+#include "TempRegistry.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace
 {
@@ -16,9 +17,8 @@ constexpr int blockSize = 512;
 template <typename Processor>
 void processStereoBlocks (benchmark::State& state)
 {
-    // The calibration is read from a registry file that this run leaves alone.
-    setenv ("KWO_REGISTRY_FILE", "/nonexistent/kwo-bench-registry.reg", 1);
-
+    // The calibration comes from, and is saved to, a registry file of the run's own.
+    const TempRegistry registry;
     Processor processor;
     processor.setPlayConfigDetails (2, 2, sampleRate, blockSize);
     processor.prepareToPlay (sampleRate, blockSize);
