@@ -6,46 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace
 {
 using arttest::Product;
-
-struct Ring
-{
-    double inner, outer;
-};
-
-// How far (in pixels, across the ray) the ink of a mark lies from the needle's line at angle.
-// The ink is weighed in a ring that only the mark's tick crosses, within 3 degrees of the line.
-// Returns NaN when there is no mark.
-double markOffset (const juce::Image& image, juce::Point<double> pivotPixel, double angle, Ring ring,
-                   const std::function<float (juce::Colour)>& ink)
-{
-    const auto centre = kwo::pointFromPivot (pivotPixel.x, pivotPixel.y, 0.0, 0.0);
-    const auto window = juce::degreesToRadians (3.0);
-    double sumInk = 0.0, sumOffset = 0.0;
-    for (int y = 0; y < image.getHeight(); ++y)
-        for (int x = 0; x < image.getWidth(); ++x)
-        {
-            const double dx = x + 0.5 - centre.x, dy = centre.y - (y + 0.5);
-            const double r = std::hypot (dx, dy);
-            const double off = std::remainder (std::atan2 (dy, dx) - angle, juce::MathConstants<double>::twoPi);
-            if (r < ring.inner || r > ring.outer || std::abs (off) > window)
-                continue;
-            const double weight = ink (image.getPixelAt (x, y));
-            sumInk += weight;
-            sumOffset += weight * r * std::sin (off);
-        }
-    return sumInk > 200.0 ? sumOffset / sumInk : std::nan ("");
-}
+using arttest::Ring;
+using arttest::markOffset;
 
 TEST (VuFaces, ZeroAndPlusThreeMarksLieOnTheNeedleLines)
 {
     const auto strip = arttest::embeddedImage (Product::marlis, "vu_faces.png");
     ASSERT_TRUE (strip.isValid());
-    const Ring ring { artgen::vuFace::arcRadius + artgen::vuFace::redBandWidth + 1.5, artgen::vuFace::majorTickOuter - 1.0 };
+    const Ring ring { artgen::vuFace::arcRadius + artgen::vuFace::redBandWidth + 1.5, artgen::vuFace::majorTickOuter - 1.0, 3.0 };
     // Black and red ink both take the green out of the face.
     const auto ink = [] (juce::Colour c) { return juce::jmax (0.0f, 150.0f - (float) c.getGreen()); };
     const juce::Point<double> pivot (artgen::vuFace::pivot.x, artgen::vuFace::pivot.y);
@@ -75,7 +46,7 @@ TEST (PpmFaces, MarksOneFourAndSevenLieOnTheNeedleLines)
         { Product::tenvar, "tenvar_front_ms.png", { { 12 + 126.0, 16 + 149.8 }, { 277 + 127.0, 16 + 149.8 } } },
         { Product::tenvarm, "tenvarm_front.png", { { 12 + 126.0, 16 + 149.8 } } },
     };
-    const Ring ring { artgen::ppmFace::shortTickOuter + 1.0, artgen::ppmFace::longTickOuter - 0.5 };
+    const Ring ring { artgen::ppmFace::shortTickOuter + 1.0, artgen::ppmFace::longTickOuter - 0.5, 3.0 };
     const auto ink = [] (juce::Colour c) { return arttest::luminance (c); };
 
     for (const auto& panel : panels)

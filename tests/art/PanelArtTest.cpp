@@ -1,4 +1,5 @@
 #include "EmbeddedArt.h"
+#include "KnobScale.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,43 @@ TEST (FrontArt, LabelVariantsDifferOnlyInTheChannelLegends)
         for (int y = 142; y < 167; ++y)
             for (int x = 216; x < 330; ++x)
                 ASSERT_EQ (lr.getPixelAt (x, y), ms.getPixelAt (x, y)) << pair.lr << " flip area " << x << ", " << y;
+    }
+}
+
+// Every value printed around a back-panel knob has its tick on the line of the pointer of the
+// frame that the knob shows for that value.
+TEST (BackArt, KnobTicksSitAtTheFramesOfTheirValues)
+{
+    const std::vector<int> reference { 0, 8, 16, 25, 33, 41, 50 }, overRef { 6, 19, 32, 44 },
+        overs { 2, 8, 12, 18, 23, 28, 33, 37, 42, 48 }, everyTenth { 0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50 };
+    struct Knob { Product product; const char* fileName; int x, y; std::vector<int> frames; };
+    const Knob knobs[] = {
+        { Product::marlis, "marlis_back.png", 24, 34, reference },
+        { Product::marlis, "marlis_back.png", 105, 33, { 5, 15, 25, 35, 45 } },  // INTEGRATION 75 ... 1k2
+        { Product::marlis, "marlis_back.png", 195, 33, { 15, 20, 25, 30, 35 } }, // BACKLIT
+        { Product::marlis, "marlis_back.png", 434, 33, overRef },
+        { Product::marlis, "marlis_back.png", 64, 108, everyTenth },             // HOLD
+        { Product::marlis, "marlis_back.png", 475, 109, overs },
+        { Product::tenvar, "tenvar_back.png", 24, 34, reference },
+        { Product::tenvar, "tenvar_back.png", 136, 33, everyTenth },             // INTEGRATION
+        { Product::tenvar, "tenvar_back.png", 418, 33, overRef },
+        { Product::tenvar, "tenvar_back.png", 80, 109, everyTenth },             // HOLD
+        { Product::tenvar, "tenvar_back.png", 192, 109, everyTenth },            // FALL-BACK
+        { Product::tenvar, "tenvar_back.png", 475, 109, overs },
+    };
+    const arttest::Ring ring { artgen::knobScale::tickInner + 0.3, artgen::knobScale::tickOuter - 0.3, 2.5 };
+    const auto ink = [] (juce::Colour c) { return juce::jmax (0.0f, arttest::luminance (c) - 70.0f); };
+
+    for (const auto& knob : knobs)
+    {
+        const auto image = arttest::embeddedImage (knob.product, knob.fileName);
+        const juce::Point<double> pivot (knob.x + 21, knob.y + 20); // the strip's middle pixel
+        for (const int frame : knob.frames)
+        {
+            const double angle = juce::degreesToRadians (225.0 - 5.4 * frame);
+            EXPECT_LT (std::abs (arttest::markOffset (image, pivot, angle, ring, ink)), 0.5)
+                << knob.fileName << " knob at " << knob.x << ", " << knob.y << ", frame " << frame;
+        }
     }
 }
 

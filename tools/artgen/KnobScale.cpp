@@ -18,10 +18,10 @@ void drawKnobScale (juce::Graphics& g, juce::Rectangle<int> knobBounds, const ju
     {
         const double angle = kwo::knob::pointerAngle (mark.frame);
         g.setColour (colours::label.withAlpha (0.85f));
-        drawRadialTick (g, pivot, angle, 18.5f, 21.0f, 1.1f);
+        drawRadialTick (g, pivot, angle, knobScale::tickInner, knobScale::tickOuter, 1.1f);
         if (mark.text.isNotEmpty())
         {
-            const auto box = boxOutside (fromPivot (pivot, angle, 22.0f), angle, font.getStringWidthFloat (mark.text) + 1.0f, 9.0f);
+            const auto box = boxOutside (fromPivot (pivot, angle, knobScale::legendRadius), angle, font.getStringWidthFloat (mark.text) + 1.0f, 9.0f);
             drawLegend (g, mark.text, font, box, juce::Justification::centred);
         }
     }
