@@ -25,7 +25,7 @@ void drawKnobScale (juce::Graphics& g, juce::Rectangle<int> knobBounds, const ju
             drawLegend (g, mark.text, font, box, juce::Justification::centred);
         }
     }
-    drawLegend (g, title, ArtFonts::get().bold (9.0f), { centre.x - 45.0f, centre.y - 42.0f, 90.0f, 11.0f },
+    drawLegend (g, title, ArtFonts::get().bold (9.0f), { centre.x - 45.0f, centre.y - 44.5f, 90.0f, 11.0f },
                 juce::Justification::centred);
 }
 } // namespace artgen

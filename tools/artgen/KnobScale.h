@@ -9,7 +9,7 @@ namespace artgen
 // Ticks just outside the knob's skirt, legends beyond them.
 namespace knobScale
 {
-constexpr float tickInner = 18.5f, tickOuter = 21.0f, legendRadius = 22.0f;
+constexpr float tickInner = 18.5f, tickOuter = 21.0f, legendRadius = 23.5f;
 } // namespace knobScale
 
 // A legend around a knob at the frame that the knob shows for its value; an empty text leaves
