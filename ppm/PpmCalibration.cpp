@@ -148,7 +148,7 @@ float loadSetting (Setting setting)
 float loadSettingInRange (Setting setting)
 {
     const float value = loadSetting (setting);
-    if (value < 0.0f || value > 1.0f)
+    if (! (value >= 0.0f && value <= 1.0f))
         return (float) registryDefaultText (setting).getDoubleValue();
     return value;
 }

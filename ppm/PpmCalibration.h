@@ -59,6 +59,6 @@ juce::String registryPath (Setting setting);
 juce::String registryDefaultText (Setting setting);
 void saveSetting (Setting setting, float value);
 float loadSetting (Setting setting);
-// The registry value, or its default when it lies outside 0..1 (a value that is no number stays).
+// The registry value, or its default when it lies outside 0..1 or is no number.
 float loadSettingInRange (Setting setting);
 } // namespace ppm

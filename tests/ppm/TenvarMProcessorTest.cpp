@@ -29,9 +29,11 @@ TEST_F (TenvarMProcessor, RegistryFallbacks)
 {
     plant ("tenvarHold", "1.5");
     plant ("tenvarReference", "loud");
+    plant ("tenvarReturn", "nan");
 
     const KwoTenvarMAudioProcessor p;
     EXPECT_NEAR (tenvarm::calibration.holdMs, 1000.0, 1e-9);
+    EXPECT_NEAR (tenvarm::calibration.returnMs, 1000.0, 1e-9);
     EXPECT_NEAR (tenvarm::calibration.invRef, 15.8489, 1e-4);
     EXPECT_NEAR (juce::Decibels::gainToDecibels (tenvarm::calibration.refGain.load()), -24.0, 1e-5);
 }

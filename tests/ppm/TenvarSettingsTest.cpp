@@ -191,6 +191,7 @@ TEST_F (TenvarSettings, OutOfRangeAndUnreadableRegistryValues)
     plant ("tenvarReference", "loud");
     plant ("tenvarReturn", "-0.25");
     plant ("tenvarMS", "1.0");
+    plant ("tenvarHold", "nan"); // JUCE reads this as not a number, which no setting can use
 
     const KwoTenvarAudioProcessor p;
 
@@ -200,6 +201,8 @@ TEST_F (TenvarSettings, OutOfRangeAndUnreadableRegistryValues)
     EXPECT_EQ (p.getSettingText (3), "-24.0dBFS");
     EXPECT_EQ (p.getSetting (6), 0.5f);
     EXPECT_EQ (p.getSetting (9), 1.0f);
+    EXPECT_EQ (p.getSetting (5), 0.5f);
+    EXPECT_EQ (p.getSettingText (5), "1.00s");
 }
 
 TEST_F (TenvarSettings, IndicesThatAreNoSettings)
