@@ -8,3 +8,4 @@ build="${KWO_TEST_BUILD_DIR:-$root/build-test}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && xvfb-run -a ctest --output-on-failure --parallel "$(nproc)")
+"$root/tools/windows/test.sh"
