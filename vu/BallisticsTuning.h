@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlockBiquad.h"
 #include "MeterFilter.h"
 
 namespace marlis
@@ -7,15 +8,17 @@ namespace marlis
 // The needle filter's two tunings, rising and falling, for one VU type and integration time.
 // Retuning a filter costs two powers, a sine and a cosine, so both sets are figured once and
 // only again when the type, the integration time or the filter's rate changes; a needle then
-// loads the set of its direction before every step.
+// steps with the set of its direction.
 class BallisticsTuning
 {
 public:
     struct Coefficients
     {
-        double q, frequency, a0, a1, a2, b0, b1, b2;
+        double q, frequency, a0;
+        BiquadCoefficients biquad;
 
-        // Leaves the filter exactly as setting q and frequency and recalculating would.
+        // Leaves the filter's tuning as setting q and frequency and recalculating would; what
+        // recalculating does to the offset is the biquad run's (BlockBiquad::restartOffset).
         void applyTo (MeterFilter& filter) const;
     };
 

@@ -114,10 +114,13 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     if (in0 == nullptr)
         return;
 
+    const auto highPassL = BiquadCoefficients::of (*hpfL), highPassR = BiquadCoefficients::of (*hpfR);
+    BlockBiquad inputL (*hpfL), inputR (*hpfR);
+    BlockNeedle leftRun (left, block), rightRun (right, block);
     for (int k = 0; k < timing.sampleCount; ++k)
     {
-        float l = (float) hpfL->process (in0[k]);
-        float r = in1 != nullptr ? (float) hpfR->process (in1[k]) : l;
+        float l = (float) inputL.step (in0[k], highPassL);
+        float r = in1 != nullptr ? (float) inputR.step (in1[k], highPassR) : l;
 
         if (midSide)
         {
@@ -126,8 +129,8 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
             r = side;
         }
 
-        meterSample (left, std::abs (l), block);
-        meterSample (right, std::abs (r), block);
+        leftRun.meter (std::abs (l));
+        rightRun.meter (std::abs (r));
     }
 }
 

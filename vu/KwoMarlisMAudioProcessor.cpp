@@ -93,23 +93,27 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     holdSamples = timing.holdSamples;
     tuning.prepare (ballistics->sampleRate, settings.integrationTime, settings.typeB);
     const marlis::NeedleBlock block { settings, tuning, holdSamples, timing.holdDecay };
+    marlis::BlockNeedle run (fields, block);
 
+    const auto highPassL = marlis::BiquadCoefficients::of (*hpfL), highPassR = marlis::BiquadCoefficients::of (*hpfR);
     if (numInputs >= 2)
     {
         const float* in0 = buffer.getReadPointer (0);
         const float* in1 = buffer.getReadPointer (1);
+        marlis::BlockBiquad inputL (*hpfL), inputR (*hpfR);
         for (int k = 0; k < timing.sampleCount; ++k)
         {
-            const auto l = (float) hpfL->process (in0[k]);
-            const auto r = (float) hpfR->process (in1[k]);
-            marlis::meterSample (fields, (float) ((std::abs (l) + std::abs (r)) * 0.5), block);
+            const auto l = (float) inputL.step (in0[k], highPassL);
+            const auto r = (float) inputR.step (in1[k], highPassR);
+            run.meter ((float) ((std::abs (l) + std::abs (r)) * 0.5));
         }
     }
     else if (numInputs == 1)
     {
         const float* in0 = buffer.getReadPointer (0);
+        marlis::BlockBiquad inputL (*hpfL);
         for (int k = 0; k < timing.sampleCount; ++k)
-            marlis::meterSample (fields, std::abs ((float) hpfL->process (in0[k])), block);
+            run.meter (std::abs ((float) inputL.step (in0[k], highPassL)));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "VuMetering.h"
 
 #include "NeedleDisplay.h"
-#include "OverCounting.h"
 
 #include <juce_core/juce_core.h>
 
@@ -41,28 +40,6 @@ void NeedleFields::markBlockStart() const
 {
     prevNeedle = needle;
     prevHeld = held;
-}
-
-void meterSample (const NeedleFields& n, float level, const NeedleBlock& block)
-{
-    const auto& settings = block.settings;
-    const double scale = settings.typeB ? 1.096 : 1.114;
-    const double target = level * 1.4142136 * scale * settings.invRef * 0.8 * 1.033;
-
-    block.tuning.forDirection (n.needle < target).applyTo (n.ballistics);
-    n.needle = (float) n.ballistics.processBiquad (target);
-
-    const auto scaled = (float) (level * settings.invRef);
-    kwo::countOver (n.overCnt, scaled >= settings.overThreshold, settings.overCount);
-
-    if (n.held <= n.needle)
-    {
-        n.held = n.needle;
-        n.holdCnt = 0;
-    }
-    if (n.holdCnt >= block.holdSamples)
-        n.held = (float) (n.held + (0 - n.held) * block.holdDecay);
-    n.holdCnt += 1;
 }
 
 float displayNeedle (const NeedleFields& n, float x)
