@@ -2,6 +2,7 @@
 #include "LegacyApi.h"
 #include "MarlisFixture.h"
 #include "MarlisMSettings.h"
+#include "StateBlock.h"
 #include "VuTestSignals.h"
 
 KWO_BEGIN_LEGACY_API
@@ -14,14 +15,11 @@ namespace
 {
 constexpr double rate = 44100.0;
 
-juce::MemoryBlock stateBlock (const std::string& xml)
+juce::MemoryBlock stateWithHold (const char* tag, double hold)
 {
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int) xml.size());
-    out.write (xml.data(), xml.size());
-    out.writeByte (0);
-    return out.getMemoryBlock();
+    juce::MemoryBlock block;
+    kwo::writeStateBlock (block, tag, { { "hold", hold } });
+    return block;
 }
 } // namespace
 
@@ -152,17 +150,20 @@ TEST_F (MarlisM, StateBlockHoldsTheHoldParameter)
     p.setParameter (0, 0.25f);
     juce::MemoryBlock block;
     p.getStateInformation (block);
-    const auto expected = stateBlock ("<KWOMARLISMsettings hold=\"0.25\"/>");
-    EXPECT_EQ (block, expected);
+    const std::string text = "<KWOMARLISMsettings hold=\"0.25\"/>";
+    ASSERT_EQ (block.getSize(), 8 + text.size() + 1);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (block.getData()), 0x21324356u);
+    EXPECT_EQ (juce::ByteOrder::littleEndianInt (static_cast<const char*> (block.getData()) + 4), (juce::uint32) text.size());
+    EXPECT_EQ (std::string (static_cast<const char*> (block.getData()) + 8), text);
 
     KwoMarlisMAudioProcessor q;
     q.holdMax = 0.6;
-    const auto mixedCase = stateBlock ("<kwomarlisMSETTINGS hold=\"0.5\"/>");
+    const auto mixedCase = stateWithHold ("kwomarlisMSETTINGS", 0.5);
     q.setStateInformation (mixedCase.getData(), (int) mixedCase.getSize());
     EXPECT_EQ (q.getParameterText (0), "Infinity");
     EXPECT_EQ (q.holdMax, 0.6);
 
-    const auto stereoTag = stateBlock ("<KWOMARLISsettings hold=\"1\"/>");
+    const auto stereoTag = stateWithHold ("KWOMARLISsettings", 1.0);
     q.setStateInformation (stereoTag.getData(), (int) stereoTag.getSize());
     EXPECT_EQ (q.getParameter (0), 0.5f);
 }

@@ -73,6 +73,21 @@ bool AudioThread<marlism::KwoMarlisMAudioProcessor>::finiteNeedles() const
     return std::isfinite (p.needle) && std::isfinite (p.held);
 }
 
+// The host's own thread: parameters and the state block, without a lock of the wrapper's.
+template <typename Processor>
+std::thread hostCalls (Processor& p)
+{
+    return std::thread ([&p] {
+        juce::MemoryBlock state;
+        for (int i = 0; i < 3000; ++i)
+        {
+            p.setParameter (i % p.getNumParameters(), (float) (i % 3) * 0.5f);
+            p.getStateInformation (state);
+            p.setStateInformation (state.getData(), (int) state.getSize());
+        }
+    });
+}
+
 // The editor's tick: try the lock, skip the tick when a block holds it.
 template <typename Processor, typename Show>
 void displayTicks (Processor& p, int ticks, Show show)
@@ -97,15 +112,7 @@ TEST_F (VuConcurrency, StereoMetersWhileSettingsParametersAndStateChange)
     marlis::KwoMarlisAudioProcessor p;
     AudioThread audio (p, 2);
 
-    std::thread host ([&] {
-        juce::MemoryBlock state;
-        for (int i = 0; i < 3000; ++i)
-        {
-            p.setParameter (i % 2, (float) (i % 3) * 0.5f);
-            p.getStateInformation (state);
-            p.setStateInformation (state.getData(), (int) state.getSize());
-        }
-    });
+    auto host = hostCalls (p);
 
     std::thread display ([&] {
         displayTicks (p, 3000, [&] (float x) {
@@ -136,15 +143,7 @@ TEST_F (VuConcurrency, OneNeedleMetersWhileSettingsAreReReadAndParametersChange)
     marlism::KwoMarlisMAudioProcessor p;
     AudioThread audio (p, 2);
 
-    std::thread host ([&] {
-        juce::MemoryBlock state;
-        for (int i = 0; i < 3000; ++i)
-        {
-            p.setParameter (0, (float) (i % 3) * 0.5f);
-            p.getStateInformation (state);
-            p.setStateInformation (state.getData(), (int) state.getSize());
-        }
-    });
+    auto host = hostCalls (p);
 
     std::thread display ([&] {
         displayTicks (p, 2000, [&] (float x) {

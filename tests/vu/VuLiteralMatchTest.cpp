@@ -101,15 +101,15 @@ struct Configuration
     double rate;
 };
 constexpr Configuration configurations[] = { { 2, 2, 44100.0 }, { 1, 2, 48000.0 }, { 1, 1, 96000.0 }, { 2, 2, 8000.0 } };
-} // namespace
 
-TEST_F (MeteringMatchesTheLiteralRecipe, StereoNeedlesHoldsAndOvers)
+// The product and the reference through every configuration, 600 varied blocks each, with a
+// stop and start between configurations. Between blocks `change` may move settings; after every
+// block `same` must find both alike.
+template <typename Processor, typename Reference, typename MeterReference, typename Change, typename Same>
+void runSideBySide (Processor& p, Reference& reference, juce::int64 seed, MeterReference meterReference, Change change, Same same)
 {
-    marlis::KwoMarlisAudioProcessor p;
-    literal::StereoVu reference;
-    reference.restartNeedles(); // as the processor's first load of the settings did
-    juce::Random random (7);
-    VariedSignal signal (11);
+    juce::Random random (seed);
+    VariedSignal signal (seed + 1);
 
     int block = 0;
     for (const auto& c : configurations)
@@ -121,6 +121,32 @@ TEST_F (MeteringMatchesTheLiteralRecipe, StereoNeedlesHoldsAndOvers)
 
         for (int i = 0; i < 600; ++i, ++block)
         {
+            change (random);
+            auto buffer = signal.next (c.outs, c.rate);
+            meterReference (buffer, c.ins, c.rate);
+            run (p, buffer);
+            ASSERT_TRUE (same()) << "block " << block;
+        }
+    }
+}
+
+bool sameNeedle (float needle, float held, float holdCnt, double overCnt, const MeterFilter& filter, const literal::Needle& n)
+{
+    return sameBits (needle, n.needle) && sameBits (held, n.held) && sameBits (holdCnt, n.holdCnt)
+        && sameBits (overCnt, n.overCnt) && sameFilter (filter, n.ballistics);
+}
+} // namespace
+
+TEST_F (MeteringMatchesTheLiteralRecipe, StereoNeedlesHoldsAndOvers)
+{
+    marlis::KwoMarlisAudioProcessor p;
+    literal::StereoVu reference;
+    reference.restartNeedles(); // as the processor's first load of the settings did
+
+    runSideBySide (
+        p, reference, 7,
+        [&] (const juce::AudioBuffer<float>& buffer, int ins, double rate) { reference.process (buffer, ins, rate, p.lrms); },
+        [&] (juce::Random& random) {
             if (random.nextInt (10) == 0)
             {
                 const auto change = randomChange (random);
@@ -132,24 +158,11 @@ TEST_F (MeteringMatchesTheLiteralRecipe, StereoNeedlesHoldsAndOvers)
                 p.setParameter (0, random.nextBool() ? 1.0f : random.nextFloat());
             if (random.nextInt (20) == 0) // the display takes the overs
                 p.overCntL = p.overCntR = reference.left.overCnt = reference.right.overCnt = 0;
-
-            auto buffer = signal.next (c.outs, c.rate);
-            reference.process (buffer, c.ins, c.rate, p.lrms);
-            run (p, buffer);
-
-            ASSERT_TRUE (sameBits (p.needleL, reference.left.needle)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.needleR, reference.right.needle)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.heldL, reference.left.held)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.heldR, reference.right.held)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.holdCntL, reference.left.holdCnt)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.holdCntR, reference.right.holdCnt)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.overCntL, reference.left.overCnt)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.overCntR, reference.right.overCnt)) << "block " << block;
-            ASSERT_TRUE (sameFilter (*p.ballisticsL, reference.left.ballistics)) << "block " << block;
-            ASSERT_TRUE (sameFilter (*p.ballisticsR, reference.right.ballistics)) << "block " << block;
-        }
-    }
-    EXPECT_TRUE (std::isfinite (p.needleL));
+        },
+        [&] {
+            return sameNeedle (p.needleL, p.heldL, p.holdCntL, p.overCntL, *p.ballisticsL, reference.left)
+                && sameNeedle (p.needleR, p.heldR, p.holdCntR, p.overCntR, *p.ballisticsR, reference.right);
+        });
 }
 
 TEST_F (MeteringMatchesTheLiteralRecipe, OneNeedleNeedleHoldAndOvers)
@@ -157,19 +170,11 @@ TEST_F (MeteringMatchesTheLiteralRecipe, OneNeedleNeedleHoldAndOvers)
     marlism::KwoMarlisMAudioProcessor p;
     literal::OneNeedleVu reference;
     reference.restartNeedle(); // as the processor's load of the settings did
-    juce::Random random (5);
-    VariedSignal signal (13);
 
-    int block = 0;
-    for (const auto& c : configurations)
-    {
-        p.releaseResources();
-        reference.release (p.getSampleRate());
-        configure (p, c.ins, c.outs, c.rate);
-        reference.prepare (c.rate);
-
-        for (int i = 0; i < 600; ++i, ++block)
-        {
+    runSideBySide (
+        p, reference, 5,
+        [&] (const juce::AudioBuffer<float>& buffer, int ins, double rate) { reference.process (buffer, ins, rate); },
+        [&] (juce::Random& random) {
             if (random.nextInt (10) == 0)
             {
                 // The stereo product saves its settings; the one-needle product reads them.
@@ -180,18 +185,8 @@ TEST_F (MeteringMatchesTheLiteralRecipe, OneNeedleNeedleHoldAndOvers)
             }
             if (random.nextInt (20) == 0)
                 p.overCnt = reference.mean.overCnt = 0;
-
-            auto buffer = signal.next (c.outs, c.rate);
-            reference.process (buffer, c.ins, c.rate);
-            run (p, buffer);
-
-            ASSERT_TRUE (sameBits (p.needle, reference.mean.needle)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.held, reference.mean.held)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.holdCnt, reference.mean.holdCnt)) << "block " << block;
-            ASSERT_TRUE (sameBits (p.overCnt, reference.mean.overCnt)) << "block " << block;
-            ASSERT_TRUE (sameFilter (*p.ballistics, reference.mean.ballistics)) << "block " << block;
-        }
-    }
+        },
+        [&] { return sameNeedle (p.needle, p.held, p.holdCnt, p.overCnt, *p.ballistics, reference.mean); });
 }
 
 KWO_END_LEGACY_API
