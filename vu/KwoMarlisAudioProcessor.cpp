@@ -119,8 +119,8 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     BlockNeedle leftRun (left, block), rightRun (right, block);
     for (int k = 0; k < timing.sampleCount; ++k)
     {
-        float l = (float) inputL.step (in0[k], highPassL);
-        float r = in1 != nullptr ? (float) inputR.step (in1[k], highPassR) : l;
+        float l = (float) inputL.step (meteredInput (in0[k]), highPassL);
+        float r = in1 != nullptr ? (float) inputR.step (meteredInput (in1[k]), highPassR) : l;
 
         if (midSide)
         {

@@ -103,8 +103,8 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
         marlis::BlockBiquad inputL (*hpfL), inputR (*hpfR);
         for (int k = 0; k < timing.sampleCount; ++k)
         {
-            const auto l = (float) inputL.step (in0[k], highPassL);
-            const auto r = (float) inputR.step (in1[k], highPassR);
+            const auto l = (float) inputL.step (marlis::meteredInput (in0[k]), highPassL);
+            const auto r = (float) inputR.step (marlis::meteredInput (in1[k]), highPassR);
             run.meter ((float) ((std::abs (l) + std::abs (r)) * 0.5));
         }
     }
@@ -113,7 +113,7 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
         const float* in0 = buffer.getReadPointer (0);
         marlis::BlockBiquad inputL (*hpfL);
         for (int k = 0; k < timing.sampleCount; ++k)
-            run.meter (std::abs ((float) inputL.step (in0[k], highPassL)));
+            run.meter (std::abs ((float) inputL.step (marlis::meteredInput (in0[k]), highPassL)));
     }
 }
 

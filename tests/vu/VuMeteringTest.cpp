@@ -2,6 +2,7 @@
 #include "LegacyApi.h"
 #include "VuTestSignals.h"
 
+#include <limits>
 #include <vector>
 
 KWO_BEGIN_LEGACY_API
@@ -215,6 +216,28 @@ TEST_F (VuMetering, HoldLastsTheHoldTimeThenDecaysPerIntegrationTime)
     // 350.1 ms integration at 44100 Hz: the hold loses d = 1.7956e-4 of itself per sample.
     const double d = 1.0 - std::pow ((double) held[firstFall + 999] / held[firstFall - 1], 1.0 / 1000.0);
     EXPECT_NEAR (d, 1.7956e-4, 5e-8);
+}
+
+TEST_F (VuMetering, ASampleThatIsNoNumberIsMeteredAsSilence)
+{
+    const float glitches[] = { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               -std::numeric_limits<float>::infinity() };
+    for (const float glitch : glitches)
+    {
+        KwoMarlisAudioProcessor withGlitch, withZero;
+        for (auto* p : { &withGlitch, &withZero })
+        {
+            configure (*p, 2, 2, rate);
+            auto buffer = sineBlock (2, 512, 1000.0, rate, 0.5f);
+            buffer.setSample (0, 100, p == &withGlitch ? glitch : 0.0f);
+            run (*p, buffer);
+            playTone (*p, 2, rate, 0.5f, 0.2);
+        }
+        EXPECT_EQ (withGlitch.needleL, withZero.needleL) << glitch;
+        EXPECT_EQ (withGlitch.heldL, withZero.heldL) << glitch;
+        EXPECT_EQ (withGlitch.overCntL, withZero.overCntL) << glitch;
+        EXPECT_TRUE (std::isfinite (withGlitch.displayNeedleL (0.5f)));
+    }
 }
 
 TEST_F (VuMetering, AnIntegrationChangeRestartsBothNeedles)
