@@ -7,7 +7,8 @@
 #
 # Builds the bundle "<name>.aaxplugin" in build/aax, its module exporting only the ACF entry
 # points of plugins/aax/KwoAax.h. The plug-in layer of plugins/aax stands where the AAX
-# library and JUCE's AAX wrapper would: it is compiled here with the product's identity.
+# library and JUCE's AAX wrapper would: its entry points are compiled here with the product's
+# identity, the rest of it once (kwo_aax_layer_core).
 # The global property KWO_AAX_BUNDLES lists the bundle folders.
 
 # Where the module sits in a bundle, and its file name's ending.
@@ -34,24 +35,28 @@ function(_kwo_aax_version_code version_text out)
     set(${out} ${code} PARENT_SCOPE)
 endfunction()
 
-# Compiles the plug-in layer into <target> with a product's identity (the deliverables and the
-# layer's tests use it).
+# The part of the layer that knows no product, compiled once. It calls the deliverable's
+# createPluginFilter and the instance bookkeeping of its entry points.
+add_library(kwo_aax_layer_core STATIC
+    "${KWO_AAX_LAYER_DIR}/AaxClassFactory.cpp"
+    "${KWO_AAX_LAYER_DIR}/AaxInstance.cpp"
+    "${KWO_AAX_LAYER_DIR}/ParameterChunk.cpp")
+target_include_directories(kwo_aax_layer_core PUBLIC "${KWO_AAX_LAYER_DIR}")
+target_link_libraries(kwo_aax_layer_core PUBLIC kwo_shared kwo_juce PRIVATE kwo_warnings)
+
+# Compiles the layer's entry points into <target> with a product's identity (the deliverables
+# and the layer's tests use it).
 function(kwo_aax_layer target)
     cmake_parse_arguments(P "" "PRODUCT_NAME;CODE;CHANNELS" "" ${ARGN})
     kwo_plugin_identity_definitions(identity PRODUCT_NAME "${P_PRODUCT_NAME}" CODE "${P_CODE}" CHANNELS "${P_CHANNELS}")
     _kwo_aax_version_code("${KWO_VERSION_TEXT}" version_code)
 
-    target_sources(${target} PRIVATE
-        "${KWO_AAX_LAYER_DIR}/AaxEntryPoints.cpp"
-        "${KWO_AAX_LAYER_DIR}/AaxClassFactory.cpp"
-        "${KWO_AAX_LAYER_DIR}/AaxInstance.cpp"
-        "${KWO_AAX_LAYER_DIR}/ParameterChunk.cpp")
-    target_include_directories(${target} PRIVATE "${KWO_AAX_LAYER_DIR}")
+    target_sources(${target} PRIVATE "${KWO_AAX_LAYER_DIR}/AaxEntryPoints.cpp")
     target_compile_definitions(${target} PRIVATE ${identity}
         JucePlugin_Build_AAX=1
         JucePlugin_VersionCode=${version_code}
         KWO_AAX_EXPORTS=1)
-    target_link_libraries(${target} PRIVATE kwo_shared kwo_juce kwo_warnings)
+    target_link_libraries(${target} PRIVATE kwo_aax_layer_core kwo_warnings)
 endfunction()
 
 function(kwo_add_aax target)
