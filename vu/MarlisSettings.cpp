@@ -96,7 +96,7 @@ float registryFallback (int index)
 
 float withinRangeOrFallback (int index, float value)
 {
-    return (value < 0.0f || value > 1.0f) ? registryFallback (index) : value;
+    return (value >= 0.0f && value <= 1.0f) ? value : registryFallback (index);
 }
 
 void saveSetting (int index, float value)

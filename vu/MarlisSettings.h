@@ -54,7 +54,7 @@ juce::String registryPath (int index);
 // The text a missing value reads as, and the value that replaces one outside 0..1.
 juce::String registryDefaultText (int index);
 float registryFallback (int index);
-// A value read from the registry, or the index's fallback when it lies outside 0..1.
+// A value read from the registry, or the index's fallback when it lies outside 0..1 or is no number.
 float withinRangeOrFallback (int index, float value);
 
 void saveSetting (int index, float value);

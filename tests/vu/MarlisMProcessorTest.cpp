@@ -67,6 +67,8 @@ TEST_F (MarlisM, RegistryValuesOutsideTheRangeTakeTheirFallbacks)
         { "vuType", "0", &marlism::vuType, 0.0f },
         { "vuType", "1", &marlism::vuType, 1.0f },
         { "vuType", "abc", &marlism::vuType, 0.0f },
+        { "vuOver", "nan", &marlism::oversSetting, 0.222f }, // no number: the fallback too
+        { "vuOver", "inf", &marlism::oversSetting, 0.222f },
         { "vuOver", "1.5", &marlism::oversSetting, 0.222f },
         { "vuOver", "1", &marlism::oversSetting, 1.0f },
         { "vuOverRef", "-0.2", &marlism::overRefSetting, 1.0f },
