@@ -20,6 +20,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Release modules ship without the symbols and debug sections of the static runtime.
+set(CMAKE_MODULE_LINKER_FLAGS_RELEASE_INIT "-s")
 
 # Debian's JUCE package is found through our own config, which reuses its helpers and juceaide.
 set(JUCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../windows/juce" CACHE PATH "JUCE config for the Windows cross build")
