@@ -3,7 +3,8 @@
 # product that plugins/CMakeLists.txt declares and every AAX bundle. Each must be a PE module of
 # the architecture, export exactly its entry points (the VST2 "main" at VSTPluginMain's address),
 # import system DLLs only, and carry the version resource of the product's identity, as Windows
-# reads it (the reader runs under Wine, see wine-env.sh).
+# reads it: the reader runs under Wine from the build named by WINE_ARCH and WINE_BUILD
+# (see wine-env.sh).
 #   check-modules.sh <i686|x86_64> <build folder>
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
