@@ -8,12 +8,12 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 
 packages=(
-    cmake ninja-build dpkg-dev
+    cmake ninja-build dpkg-dev patch
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     libz-mingw-w64-dev
     juce-modules-source juce-tools fst-dev
-    wine wine32:i386
+    wine wine64 wine32:i386
     xvfb xauth
 )
 
