@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the Windows cross build and its Wine tests need on a fresh Debian 12 machine:
-# the MinGW-w64 cross compilers with Debian's zlib for them, 32-bit Wine, and source entries
-# so that the deps script can fetch Debian's libpng and libjpeg sources (not packaged for MinGW).
+# the MinGW-w64 cross compilers with Debian's zlib for them, Wine (32-bit, and 64-bit for machines
+# without a 32-bit user mode), and source entries so that the deps script can fetch Debian's
+# libpng and libjpeg sources (not packaged for MinGW).
 set -euo pipefail
 
 sudo_cmd=()
@@ -12,9 +13,8 @@ packages=(
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     libz-mingw-w64-dev
-    juce-modules-source juce-tools fst-dev
+    juce-modules-source fst-dev
     wine wine64 wine32:i386
-    xvfb xauth
 )
 
 # Source entries mirroring the binary ones, so "apt-get source" finds the same archive.
