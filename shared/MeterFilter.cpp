@@ -127,21 +127,6 @@ void MeterFilter::calculate()
     b2 = nb2 / na0;
 }
 
-double MeterFilter::runBiquad (double x)
-{
-    // The alternating offset keeps the recursion out of denormal range when the input is silent.
-    denormalOffset = -denormalOffset;
-    const double d = denormalOffset;
-    const double xd = x + d;
-    const double y = b0 * xd + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    y0 = y;
-    y2 = y1;
-    y1 = y + d;
-    x2 = x1;
-    x1 = xd;
-    return y;
-}
-
 double MeterFilter::process (double x)
 {
     switch (type)

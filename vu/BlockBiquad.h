@@ -13,8 +13,8 @@ struct BiquadCoefficients
 };
 
 // A filter's biquad recursion for the length of one block, its state held in locals instead of
-// going through a call and memory for every sample. The arithmetic is MeterFilter's own, step
-// for step, so the outputs and the state given back at the end are the filter's to the bit.
+// going through memory for every sample. The step is MeterFilter's own, so the outputs and the
+// state given back at the end are the filter's to the bit.
 class BlockBiquad
 {
 public:
@@ -38,16 +38,7 @@ public:
 
     double step (double x, const BiquadCoefficients& c)
     {
-        offset = -offset;
-        const double d = offset;
-        const double xd = x + d;
-        const double y = c.b0 * xd + c.b1 * x1 + c.b2 * x2 - c.a1 * y1 - c.a2 * y2;
-        y0 = y;
-        y2 = y1;
-        y1 = y + d;
-        x2 = x1;
-        x1 = xd;
-        return y;
+        return MeterFilter::biquadStep (x, c.b0, c.b1, c.b2, c.a1, c.a2, offset, x1, x2, y0, y1, y2);
     }
 
     BlockBiquad (const BlockBiquad&) = delete;
