@@ -157,23 +157,6 @@ NeedleFields KwoMarlisAudioProcessor::rightNeedle()
     return { needleR, prevNeedleR, dispNeedleR, heldR, holdCntR, prevHeldR, dispHoldR, holdMaxR, overCntR, *ballisticsR };
 }
 
-const juce::String KwoMarlisAudioProcessor::getInputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-const juce::String KwoMarlisAudioProcessor::getOutputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-bool KwoMarlisAudioProcessor::isInputChannelStereoPair (int) const { return true; }
-bool KwoMarlisAudioProcessor::isOutputChannelStereoPair (int) const { return true; }
-bool KwoMarlisAudioProcessor::silenceInProducesSilenceOut() const { return false; }
-double KwoMarlisAudioProcessor::getTailLengthSeconds() const { return 0.0; }
-bool KwoMarlisAudioProcessor::acceptsMidi() const { return false; }
-bool KwoMarlisAudioProcessor::producesMidi() const { return false; }
-
 juce::AudioProcessorEditor* KwoMarlisAudioProcessor::createEditor()
 {
     return nullptr;
@@ -236,13 +219,6 @@ void KwoMarlisAudioProcessor::setParameter (int index, float value)
         holdMaxL = holdMaxR = -0.05;
     }
 }
-
-bool KwoMarlisAudioProcessor::isParameterAutomatable (int) const { return true; }
-int KwoMarlisAudioProcessor::getNumPrograms() { return 0; }
-int KwoMarlisAudioProcessor::getCurrentProgram() { return 0; }
-void KwoMarlisAudioProcessor::setCurrentProgram (int) {}
-const juce::String KwoMarlisAudioProcessor::getProgramName (int) { return {}; }
-void KwoMarlisAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void KwoMarlisAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {

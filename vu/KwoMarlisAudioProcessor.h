@@ -3,6 +3,7 @@
 #include "BallisticsTuning.h"
 #include "LegacyApi.h"
 #include "MeterFilter.h"
+#include "MeterProcessorBasics.h"
 #include "VuMetering.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -15,7 +16,7 @@ KWO_BEGIN_LEGACY_API
 namespace marlis
 {
 // The stereo VU meter: passes the audio through and meters it with two needles.
-class KwoMarlisAudioProcessor : public juce::AudioProcessor
+class KwoMarlisAudioProcessor : public kwo::MeterProcessorBasics
 {
 public:
     KwoMarlisAudioProcessor();
@@ -26,15 +27,6 @@ public:
     void releaseResources() override;
     void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi) override;
 
-    const juce::String getInputChannelName (int index) const override;
-    const juce::String getOutputChannelName (int index) const override;
-    bool isInputChannelStereoPair (int index) const override;
-    bool isOutputChannelStereoPair (int index) const override;
-    bool silenceInProducesSilenceOut() const override;
-    double getTailLengthSeconds() const override;
-    bool acceptsMidi() const override;
-    bool producesMidi() const override;
-
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override;
 
@@ -43,13 +35,6 @@ public:
     float getParameter (int index) override;
     const juce::String getParameterText (int index) override;
     void setParameter (int index, float value) override;
-    bool isParameterAutomatable (int index) const override;
-
-    int getNumPrograms() override;
-    int getCurrentProgram() override;
-    void setCurrentProgram (int index) override;
-    const juce::String getProgramName (int index) override;
-    void changeProgramName (int index, const juce::String& newName) override;
 
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;

@@ -138,23 +138,6 @@ marlis::NeedleFields KwoMarlisMAudioProcessor::theNeedle()
     return { needle, prevNeedle, dispNeedle, held, holdCnt, prevHeld, dispHold, holdMax, overCnt, *ballistics };
 }
 
-const juce::String KwoMarlisMAudioProcessor::getInputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-const juce::String KwoMarlisMAudioProcessor::getOutputChannelName (int index) const
-{
-    return juce::String (index + 1);
-}
-
-bool KwoMarlisMAudioProcessor::isInputChannelStereoPair (int) const { return true; }
-bool KwoMarlisMAudioProcessor::isOutputChannelStereoPair (int) const { return true; }
-bool KwoMarlisMAudioProcessor::silenceInProducesSilenceOut() const { return false; }
-double KwoMarlisMAudioProcessor::getTailLengthSeconds() const { return 0.0; }
-bool KwoMarlisMAudioProcessor::acceptsMidi() const { return false; }
-bool KwoMarlisMAudioProcessor::producesMidi() const { return false; }
-
 juce::AudioProcessorEditor* KwoMarlisMAudioProcessor::createEditor()
 {
     return nullptr;
@@ -200,13 +183,6 @@ void KwoMarlisMAudioProcessor::setParameter (int index, float value)
     if (holdMode != marlis::infinityHoldMode)
         holdMax = marlis::restartedHoldMax;
 }
-
-bool KwoMarlisMAudioProcessor::isParameterAutomatable (int) const { return true; }
-int KwoMarlisMAudioProcessor::getNumPrograms() { return 0; }
-int KwoMarlisMAudioProcessor::getCurrentProgram() { return 0; }
-void KwoMarlisMAudioProcessor::setCurrentProgram (int) {}
-const juce::String KwoMarlisMAudioProcessor::getProgramName (int) { return {}; }
-void KwoMarlisMAudioProcessor::changeProgramName (int, const juce::String&) {}
 
 void KwoMarlisMAudioProcessor::getStateInformation (juce::MemoryBlock& destData)
 {
