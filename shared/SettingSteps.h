@@ -3,10 +3,11 @@
 namespace kwo
 {
 // A knob position 0..1 as one of n + 1 steps: int(v * n + 0.5), truncating like the meters'
-// own arithmetic (positions are never negative).
+// own arithmetic (positions are never negative). A restored value that is not a number counts
+// as 0 and one past +-1e6 as +-1e6, so no value can overflow the conversion.
 inline int knobStep (double v, int n)
 {
-    return (int) (v * n + 0.5);
+    return v != v ? 0 : (int) ((v > 1.0e6 ? 1.0e6 : v < -1.0e6 ? -1.0e6 : v) * n + 0.5);
 }
 
 // Hold-time knobs snap to multiples of 1/80.

@@ -40,6 +40,9 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
         return nullptr;
 
     const auto length = (size_t) juce::jmin ((juce::int64) count, (juce::int64) sizeInBytes - 8);
+    // Text that is not UTF-8 does not parse (JUCE's XML reader would read past its end).
+    if (! juce::CharPointer_UTF8::isValidString (bytes + 8, (int) length))
+        return nullptr;
     auto element = juce::XmlDocument::parse (juce::String::fromUTF8 (bytes + 8, (int) length));
 
     if (element == nullptr || ! element->getTagName().equalsIgnoreCase (tag))

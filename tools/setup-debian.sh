@@ -9,6 +9,7 @@ packages=(
     libx11-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libasound2-dev
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
+    clang libclang-rt-14-dev valgrind
 )
 
 missing=()

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Loads and unloads every plug-in module fifty times in one process, and all of them at once,
+# under valgrind: no invalid memory access and no definite leak from our code.
+#
+#   tools/ci/load-unload-valgrind.sh <build folder of the native build>
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:?usage: $0 <build folder>}"
+test_binary="$build/tests/reliability/load_unload_tests"
+[ -x "$test_binary" ] || { echo "$test_binary is not built" >&2; exit 1; }
+
+start=$SECONDS
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+KWO_TEST_TMP="$scratch" xvfb-run -a valgrind --quiet --error-exitcode=1 \
+    --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
+    --suppressions="$root/tools/ci/valgrind.supp" "$test_binary"
+echo "load/unload under valgrind: $((SECONDS - start)) s"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The whole test suite built with clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with libFuzzer's coverage so that tools/ci/fuzz.sh runs its fuzz targets from the same build.
+# Any sanitizer report, or a leak from our own code, fails the test that caused it.
+#
+#   tools/ci/sanitize-address.sh        (build folder: $KWO_ASAN_BUILD_DIR, default build-asan)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${KWO_ASAN_BUILD_DIR:-$root/build-asan}"
+source "$root/tools/ci/sanitizer-env.sh"
+
+start=$SECONDS
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DKWO_SANITIZE_ADDRESS=ON -DKWO_FUZZ=ON
+cmake --build "$build" --parallel "$(nproc)"
+(cd "$build" && xvfb-run -a ctest --output-on-failure --timeout 900 --parallel "$(nproc)")
+echo "address/undefined sanitizer stage: $((SECONDS - start)) s"
