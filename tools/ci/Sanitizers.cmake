@@ -17,7 +17,7 @@ endif()
 # callbacks through its own SDK's declarations, which C++ sees as other types than the module's
 # SDK declares, though the C calling convention is the same.
 if(KWO_SANITIZE_ADDRESS)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize=function -fno-omit-frame-pointer -g)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize=function -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined -shared-libsan "-Wl,-rpath,${KWO_SANITIZER_RUNTIME_DIR}")
 endif()
 

@@ -12,7 +12,9 @@ test_binary="$build/tests/reliability/load_unload_tests"
 start=$SECONDS
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-KWO_TEST_TMP="$scratch" xvfb-run -a valgrind --quiet --error-exitcode=1 \
+# Without a display: no editor opens here, and connecting every loaded module's copy of JUCE
+# to an X server would add a fifth of a second per load.
+env -u DISPLAY KWO_TEST_TMP="$scratch" valgrind --quiet --error-exitcode=1 \
     --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
     --suppressions="$root/tools/ci/valgrind.supp" "$test_binary"
 echo "load/unload under valgrind: $((SECONDS - start)) s"

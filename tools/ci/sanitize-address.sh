@@ -10,7 +10,10 @@ build="${KWO_ASAN_BUILD_DIR:-$root/build-asan}"
 source "$root/tools/ci/sanitizer-env.sh"
 
 start=$SECONDS
+# -O1 and line tables only: JUCE compiles in much less time, and reports still name file and line.
+flags="-O1 -gline-tables-only -DNDEBUG"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
     -DKWO_SANITIZE_ADDRESS=ON -DKWO_FUZZ=ON
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && xvfb-run -a ctest --output-on-failure --timeout 900 --parallel "$(nproc)")

@@ -9,7 +9,10 @@ build="${KWO_TSAN_BUILD_DIR:-$root/build-tsan}"
 source "$root/tools/ci/sanitizer-env.sh"
 
 start=$SECONDS
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWO_SANITIZE_THREAD=ON
+# -O1: JUCE compiles in much less time, and races show all the same.
+flags="-O1 -DNDEBUG"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DKWO_SANITIZE_THREAD=ON
 
 # The targets whose objects come from test sources that mention Concurrency.
 targets=()
