@@ -9,6 +9,9 @@ build="${KWO_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build "$build" --parallel "$(nproc)"
 
+# The hosts' instances save their calibration on closing: keep that out of the user's settings.
+export KWO_REGISTRY_FILE="$build/test-host-registry.reg"
+
 mkdir -p "$HOME/.vst"
 for module in "$build"/vst2/*.so; do
     cp -f "$module" "$HOME/.vst/"
