@@ -37,8 +37,14 @@ echo "PASS: cross build (${build_archs[*]})" | tee -a "$log"
 # up until the end.
 export WINE_ARCH="$run_arch" WINE_BUILD
 WINE_BUILD="$(build_dir "$run_arch")"
-(source "$root/tools/windows/wine-env.sh" && wineserver -p >/dev/null 2>&1 && wine_run cmd /c exit >/dev/null)
 trap '(source "$root/tools/windows/wine-env.sh" && wineserver -k); rm -f "$log"' EXIT
+# The server must be up before the prefix is made, or it ends with the first program.
+if ! (source "$root/tools/windows/wine-env.sh" && mkdir -p "$WINEPREFIX" && wineserver -p >/dev/null 2>&1 \
+        && wine_run cmd /c exit >/dev/null); then
+    echo "FAIL: Wine prefix in $WINE_BUILD" | tee -a "$log"
+    summary
+    exit 1
+fi
 
 for arch in "${build_archs[@]}"; do
     "$root/tools/windows/check-modules.sh" "$arch" "$(build_dir "$arch")" 2>&1 | tee -a "$log"
