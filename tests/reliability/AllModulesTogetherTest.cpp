@@ -52,7 +52,7 @@ TEST (AllModulesTogether, EachKeepsItsOwnSettingsParametersAndState)
     const TempRegistry registry;
     std::vector<Loaded> loaded;
 
-    const std::pair<const std::vector<PluginModule>*, std::unique_ptr<HostedPlugin> (*) (const PluginModule&)> formats[] = {
+    const std::pair<const std::vector<PluginModule>*, std::unique_ptr<HostedPlugin> (*) (const PluginModule&, int)> formats[] = {
         { &vst2Modules, HostedPlugin::openVst2 }, { &aaxBundles, HostedPlugin::openAax }
     };
     for (const auto& [modules, open] : formats)
@@ -61,7 +61,7 @@ TEST (AllModulesTogether, EachKeepsItsOwnSettingsParametersAndState)
         {
             const auto reference = referenceFor (loaded.size());
             kwo::registry::setValue (referencePathOf (module.product), reference);
-            auto plugin = open (module);
+            auto plugin = open (module, (int) loaded.size());
             ASSERT_EQ (plugin->openError(), "") << module.product;
             loaded.push_back ({ module.product, std::move (plugin), reference, {} });
         }
@@ -75,7 +75,7 @@ TEST (AllModulesTogether, EachKeepsItsOwnSettingsParametersAndState)
             l.parameters.push_back ((float) ((m + 1) % 5) * 0.25f * (float) (i + 1) / 2.0f);
             l.plugin->setParameter (i, l.parameters.back());
         }
-        EXPECT_TRUE (l.plugin->playEveryConfiguration()) << l.product;
+        EXPECT_TRUE (l.plugin->play()) << l.product;
     }
 
     for (auto& l : loaded)

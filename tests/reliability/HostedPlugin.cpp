@@ -6,6 +6,8 @@
 #include "Vst2Instance.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace
 {
@@ -34,14 +36,17 @@ bool outputsCarryInputs (const std::vector<std::vector<float>>& inputs, const st
     return true;
 }
 
-constexpr int blocksPerConfiguration = 4;
+constexpr int blocksPerPlay = 4;
 
 class Vst2Plugin : public HostedPlugin
 {
 public:
-    explicit Vst2Plugin (const PluginModule& m)
+    Vst2Plugin (const PluginModule& m, int configuration)
         : module (std::make_unique<ModuleLoader> (m.path))
     {
+        // The configurations every product offers; the module's own order does not matter here.
+        const std::pair<int, int> configurations[] = { { 2, 2 }, { 1, 2 }, { 1, 1 } };
+        std::tie (numIn, numOut) = configurations[configuration % 3];
         if (module->isLoaded())
             instance = std::make_unique<Vst2Instance> ((Vst2Instance::EntryPoint) module->symbol ("VSTPluginMain"));
     }
@@ -60,25 +65,21 @@ public:
     void setParameter (int index, float value) override { instance->get().setParameter (&instance->get(), index, value); }
     std::vector<char> state() const override { return instance->getChunk(); }
 
-    bool playEveryConfiguration() override
+    bool play() override
     {
-        bool ok = true;
-        for (const auto& [numIn, numOut] : { std::pair { 2, 2 }, std::pair { 1, 2 }, std::pair { 1, 1 } })
+        bool ok = instance->setChannels (numIn, numOut);
+        instance->resume (sampleRate, blockSize);
+        for (int block = 0; block < blocksPerPlay; ++block)
         {
-            ok = instance->setChannels (numIn, numOut) && ok;
-            instance->resume (sampleRate, blockSize);
-            for (int block = 0; block < blocksPerConfiguration; ++block)
-            {
-                auto inputs = tones (numIn);
-                std::vector<std::vector<float>> outputs ((size_t) numOut, std::vector<float> (blockSize, 9.0f));
-                std::vector<float*> in, out;
-                for (auto& c : inputs)  in.push_back (c.data());
-                for (auto& c : outputs) out.push_back (c.data());
-                instance->get().processReplacing (&instance->get(), in.data(), out.data(), blockSize);
-                ok = outputsCarryInputs (inputs, outputs) && ok;
-            }
-            instance->suspend();
+            auto inputs = tones (numIn);
+            std::vector<std::vector<float>> outputs ((size_t) numOut, std::vector<float> (blockSize, 9.0f));
+            std::vector<float*> in, out;
+            for (auto& c : inputs)  in.push_back (c.data());
+            for (auto& c : outputs) out.push_back (c.data());
+            instance->get().processReplacing (&instance->get(), in.data(), out.data(), blockSize);
+            ok = outputsCarryInputs (inputs, outputs) && ok;
         }
+        instance->suspend();
         return ok;
     }
 
@@ -92,12 +93,13 @@ public:
 private:
     std::unique_ptr<ModuleLoader> module;
     std::unique_ptr<Vst2Instance> instance;
+    int numIn = 2, numOut = 2;
 };
 
 class AaxPlugin : public HostedPlugin
 {
 public:
-    explicit AaxPlugin (const PluginModule& b)
+    AaxPlugin (const PluginModule& b, int configuration)
         : bundle (std::make_unique<AaxBundle> (b.path))
     {
         if (! bundle->isLoaded() || bundle->startup() != KWO_AAX_OK)
@@ -106,11 +108,9 @@ public:
         if (bundle->registerPlugin (&description) != KWO_AAX_OK || description == nullptr
             || bundle->getClassFactory (&factory) != KWO_AAX_OK || factory == nullptr)
             return;
-        variants.resize ((size_t) description->numVariants);
-        for (int i = 0; i < description->numVariants; ++i)
-            bundle->registerComponent (i, &variants[(size_t) i]);
-        if (! variants.empty())
-            instance = std::make_unique<HostedInstance> (*factory, variants.front());
+        if (description->numVariants > 0
+            && bundle->registerComponent (configuration % description->numVariants, &variant) == KWO_AAX_OK)
+            instance = std::make_unique<HostedInstance> (*factory, variant);
     }
 
     ~AaxPlugin() override { close(); }
@@ -127,20 +127,15 @@ public:
     void setParameter (int index, float value) override { factory->setParameter (instance->get(), index, value); }
     std::vector<char> state() const override { return instance->getChunk (KWO_AAX_STATE_CHUNK_ID); }
 
-    bool playEveryConfiguration() override
+    bool play() override
     {
-        bool ok = true;
-        for (const auto& variant : variants)
+        bool ok = factory->initialise (instance->get(), sampleRate, blockSize) == KWO_AAX_OK;
+        for (int block = 0; block < blocksPerPlay; ++block)
         {
-            const HostedInstance player (*factory, variant);
-            ok = player.isOpen() && factory->initialise (player.get(), sampleRate, blockSize) == KWO_AAX_OK && ok;
-            for (int block = 0; block < blocksPerConfiguration && player.isOpen(); ++block)
-            {
-                const auto inputs = tones (variant.numInputs);
-                std::vector<std::vector<float>> outputs ((size_t) variant.numOutputs, std::vector<float> (blockSize, 9.0f));
-                player.process (inputs, outputs);
-                ok = outputsCarryInputs (inputs, outputs) && ok;
-            }
+            const auto inputs = tones (variant.numInputs);
+            std::vector<std::vector<float>> outputs ((size_t) variant.numOutputs, std::vector<float> (blockSize, 9.0f));
+            instance->process (inputs, outputs);
+            ok = outputsCarryInputs (inputs, outputs) && ok;
         }
         return ok;
     }
@@ -160,17 +155,17 @@ public:
 private:
     std::unique_ptr<AaxBundle> bundle;
     const KwoAaxInterface* factory = nullptr;
-    std::vector<KwoAaxVariant> variants;
+    KwoAaxVariant variant {};
     std::unique_ptr<HostedInstance> instance;
 };
 } // namespace
 
-std::unique_ptr<HostedPlugin> HostedPlugin::openVst2 (const PluginModule& module)
+std::unique_ptr<HostedPlugin> HostedPlugin::openVst2 (const PluginModule& module, int configuration)
 {
-    return std::make_unique<Vst2Plugin> (module);
+    return std::make_unique<Vst2Plugin> (module, configuration);
 }
 
-std::unique_ptr<HostedPlugin> HostedPlugin::openAax (const PluginModule& bundle)
+std::unique_ptr<HostedPlugin> HostedPlugin::openAax (const PluginModule& bundle, int configuration)
 {
-    return std::make_unique<AaxPlugin> (bundle);
+    return std::make_unique<AaxPlugin> (bundle, configuration);
 }

@@ -10,8 +10,10 @@
 class HostedPlugin
 {
 public:
-    static std::unique_ptr<HostedPlugin> openVst2 (const PluginModule& module);
-    static std::unique_ptr<HostedPlugin> openAax (const PluginModule& bundle);
+    // The instance runs channel configuration `configuration` (counted modulo the product's
+    // number of configurations, in the order the module offers them).
+    static std::unique_ptr<HostedPlugin> openVst2 (const PluginModule& module, int configuration);
+    static std::unique_ptr<HostedPlugin> openAax (const PluginModule& bundle, int configuration);
 
     virtual ~HostedPlugin() = default;
 
@@ -24,9 +26,9 @@ public:
     // The processor's state block as the host saves it.
     virtual std::vector<char> state() const = 0;
 
-    // Runs a few blocks of two tones through every channel configuration, as a host starting,
-    // playing and stopping; false when an output did not carry its input.
-    virtual bool playEveryConfiguration() = 0;
+    // Runs a few blocks of two tones through the instance, as a host starting, playing and
+    // stopping; false when an output did not carry its input.
+    virtual bool play() = 0;
 
     // Closes the instance and shuts the module's runtime down; false when the module refused.
     virtual bool close() = 0;

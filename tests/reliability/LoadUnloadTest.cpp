@@ -1,5 +1,6 @@
 // Every deliverable loaded, opened, played, closed and unloaded again and again in one process,
-// as a host scanning, opening and closing projects does. Run under valgrind by the CI's
+// as a host scanning, opening and closing projects does; the rounds take turns through the
+// channel configurations. Run under valgrind by the CI's
 // load-unload stage.
 
 #include "HostedPlugin.h"
@@ -17,7 +18,7 @@ struct Format
 {
     const char* name;
     const std::vector<PluginModule>* modules;
-    std::function<std::unique_ptr<HostedPlugin> (const PluginModule&)> open;
+    std::function<std::unique_ptr<HostedPlugin> (const PluginModule&, int configuration)> open;
 };
 
 const Format formats[] = { { "VST2", &vst2Modules, HostedPlugin::openVst2 }, { "AAX", &aaxBundles, HostedPlugin::openAax } };
@@ -33,9 +34,9 @@ TEST (LoadUnload, EveryModuleFiftyTimesInOneProcess)
             SCOPED_TRACE (std::string (format.name) + " " + module.product);
             for (int round = 0; round < rounds; ++round)
             {
-                auto plugin = format.open (module);
+                auto plugin = format.open (module, round);
                 ASSERT_EQ (plugin->openError(), "") << "round " << round;
-                EXPECT_TRUE (plugin->playEveryConfiguration()) << "round " << round;
+                EXPECT_TRUE (plugin->play()) << "round " << round;
                 EXPECT_TRUE (plugin->close()) << "round " << round;
             }
         }

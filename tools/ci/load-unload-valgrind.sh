@@ -10,7 +10,9 @@ test_binary="$build/tests/reliability/load_unload_tests"
 [ -x "$test_binary" ] || { echo "$test_binary is not built" >&2; exit 1; }
 
 start=$SECONDS
-scratch="$(mktemp -d)"
+# The registry file in memory where there is such a folder: every closing stereo instance
+# saves its settings with an fsync.
+scratch="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 # Without a display: no editor opens here, and connecting every loaded module's copy of JUCE
 # to an X server would add a fifth of a second per load.
