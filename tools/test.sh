@@ -8,4 +8,8 @@ build="${KWO_TEST_BUILD_DIR:-$root/build-test}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && xvfb-run -a ctest --output-on-failure --parallel "$(nproc)")
+"$root/tools/ci/load-unload-valgrind.sh" "$build"
+"$root/tools/ci/sanitize-address.sh"
+"$root/tools/ci/fuzz.sh"
+"$root/tools/ci/sanitize-thread.sh"
 "$root/tools/windows/test.sh"
