@@ -68,7 +68,7 @@ float Instance::getParameter (int index) const
 
 void Instance::setParameter (int index, float value)
 {
-    processor->setParameter (index, juce::jlimit (0.0f, 1.0f, value));
+    processor->setParameter (index, value >= 0.0f ? juce::jmin (value, 1.0f) : 0.0f); // not a number: 0
 }
 
 std::optional<juce::MemoryBlock> Instance::getChunk (std::uint32_t chunkId) const
