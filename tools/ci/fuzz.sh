@@ -4,11 +4,11 @@
 # taking longer than 10 s), memory blow-up or sanitizer report; the input that did it is kept in
 # the build folder's fuzz-artifacts and its path printed.
 #
-#   tools/ci/fuzz.sh        (seconds per target: $KWO_FUZZ_SECONDS, default 15)
+#   tools/ci/fuzz.sh        (seconds per target: $KWO_FUZZ_SECONDS, default 12: a minute for all)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${KWO_ASAN_BUILD_DIR:-$root/build-asan}"
-seconds="${KWO_FUZZ_SECONDS:-15}"
+seconds="${KWO_FUZZ_SECONDS:-12}"
 source "$root/tools/ci/sanitizer-env.sh"
 
 targets=("$build"/tests/fuzz/fuzz_*)
