@@ -187,8 +187,8 @@ void KwoTenvarAudioProcessor::setStateInformation (const void* data, int sizeInB
 
     // Restores the values and their steps without restarting the hold.
     const juce::ScopedLock sl (getCallbackLock());
-    hold = (float) element->getDoubleAttribute ("hold", hold.load());
-    lrms = (double) (float) element->getDoubleAttribute ("LRMS", lrms.load());
+    hold = kwo::restoredParameter (*element, "hold", hold);
+    lrms = (double) kwo::restoredParameter (*element, "LRMS", (float) lrms.load());
     holdMode = (float) kwo::knobStep (hold, 2);
     lrmsInt = kwo::knobStep (lrms, 1);
 }

@@ -140,7 +140,7 @@ void KwoTenvarMAudioProcessor::setStateInformation (const void* data, int sizeIn
 
     // Restores the value and its step without restarting the hold.
     const juce::ScopedLock sl (getCallbackLock());
-    hold = (float) element->getDoubleAttribute ("hold", hold.load());
+    hold = kwo::restoredParameter (*element, "hold", hold);
     holdMode = (float) kwo::knobStep (hold, 2);
 }
 

@@ -103,6 +103,10 @@ juce::String getValue (const juce::String& path, const juce::String& defaultText
 
 bool setValue (const juce::String& path, const juce::String& text)
 {
+    // A line break would end the value's line in the file and make the whole file unreadable.
+    if (text.containsAnyOf ("\r\n"))
+        return false;
+
     const auto valuePath = splitValuePath (path);
     const auto file = storeFile();
     if (! valuePath.has_value() || ! file.getParentDirectory().createDirectory())

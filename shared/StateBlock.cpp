@@ -1,6 +1,8 @@
 #include "StateBlock.h"
 #include "NumberText.h"
 
+#include <cmath>
+
 namespace kwo
 {
 namespace
@@ -48,5 +50,13 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
     if (element == nullptr || ! element->getTagName().equalsIgnoreCase (tag))
         return nullptr;
     return element;
+}
+
+float restoredParameter (const juce::XmlElement& element, const char* name, float current)
+{
+    const double value = element.getDoubleAttribute (name, current);
+    if (! std::isfinite (value))
+        return current;
+    return (float) juce::jlimit (0.0, 1.0, value);
 }
 } // namespace kwo

@@ -16,4 +16,9 @@ void writeStateBlock (juce::MemoryBlock& dest, const juce::String& tag,
 // The element of a state block when it is well formed and its tag matches, letter case ignored;
 // nullptr otherwise. A count beyond the block's end is read up to the end.
 std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBytes, const juce::String& tag);
+
+// A host parameter's value restored from the element, rounded to float. A missing attribute or
+// one that is not a finite number keeps the current value; others are held within 0..1, the
+// range a host reads parameters in.
+float restoredParameter (const juce::XmlElement& element, const char* name, float current);
 } // namespace kwo

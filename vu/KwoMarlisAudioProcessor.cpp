@@ -232,8 +232,8 @@ void KwoMarlisAudioProcessor::setStateInformation (const void* data, int sizeInB
         return;
 
     const juce::ScopedLock sl (getCallbackLock());
-    hold = (float) element->getDoubleAttribute ("hold", hold.load());
-    lrms = (float) element->getDoubleAttribute ("LRMS", lrms.load());
+    hold = kwo::restoredParameter (*element, "hold", hold);
+    lrms = kwo::restoredParameter (*element, "LRMS", lrms);
     holdMode = (float) kwo::knobStep (hold, 2);
 }
 

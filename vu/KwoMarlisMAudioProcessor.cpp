@@ -196,7 +196,7 @@ void KwoMarlisMAudioProcessor::setStateInformation (const void* data, int sizeIn
         return;
 
     const juce::ScopedLock sl (getCallbackLock());
-    hold = (float) element->getDoubleAttribute ("hold", hold.load());
+    hold = kwo::restoredParameter (*element, "hold", hold);
     holdMode = (float) kwo::knobStep (hold, 2);
 }
 

@@ -33,6 +33,15 @@ TEST_F (RegistryStore, ValuesReadBackAsWritten)
     EXPECT_TRUE (temp.file().loadFileAsString().startsWith ("Windows Registry Editor Version 5.00\n"));
 }
 
+TEST_F (RegistryStore, TextWithALineBreakIsRefusedAndLosesNothing)
+{
+    EXPECT_TRUE (registry::setValue (key + "\\vuType", "0.5"));
+    EXPECT_FALSE (registry::setValue (key + "\\vuM", "0.5\n[HKEY_CURRENT_USER\\Other]"));
+    EXPECT_FALSE (registry::setValue (key + "\\vuM", "0.5\r"));
+    EXPECT_EQ (registry::getValue (key + "\\vuType", "x"), "0.5");
+    EXPECT_EQ (registry::getValue (key + "\\vuM", "missing"), "missing");
+}
+
 TEST_F (RegistryStore, ReadingMissingValuesCreatesNothing)
 {
     EXPECT_EQ (registry::getValue (key + "\\vuType", "0.5"), "0.5");

@@ -62,3 +62,22 @@ TEST (StateBlock, RejectedBlocks)
     EXPECT_EQ (kwo::readStateBlock (nullptr, 100, "KWOMARLISsettings"), nullptr);
     EXPECT_EQ (kwo::readStateBlock (good.data(), 3, "KWOMARLISsettings"), nullptr);
 }
+
+TEST (StateBlock, RestoredParametersStayFiniteAndWithinRange)
+{
+    struct Case { const char* text; float restored; };
+    const Case cases[] = {
+        { "0.25", 0.25f }, { "1", 1.0f }, { "0", 0.0f }, { "0.300000012", 0.3f },
+        { "1e300", 1.0f }, { "-4", 0.0f },
+        { "nan", 0.5f }, { "inf", 0.5f }, { "-inf", 0.5f }, // not a number: keeps the current value
+    };
+    for (const auto& c : cases)
+    {
+        juce::XmlElement element ("KWOMARLISsettings");
+        element.setAttribute ("hold", c.text);
+        EXPECT_EQ (kwo::restoredParameter (element, "hold", 0.5f), c.restored) << c.text;
+    }
+
+    const juce::XmlElement empty ("KWOMARLISsettings");
+    EXPECT_EQ (kwo::restoredParameter (empty, "hold", 0.75f), 0.75f);
+}
