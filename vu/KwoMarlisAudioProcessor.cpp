@@ -260,17 +260,9 @@ float KwoMarlisAudioProcessor::getSetting (int index) const
 {
     switch (index)
     {
-        case lrmsIndex:        return lrms;
-        case holdIndex:        return hold;
-        case vuTypeIndex:      return vuType;
-        case midAttenIndex:    return midAtten;
-        case referenceIndex:   return (float) referenceSetting;
-        case integrationIndex: return (float) integrationSetting;
-        case backlitIndex:     return (float) backlitSetting;
-        case holdTimeIndex:    return holdSetting;
-        case overCountIndex:   return oversSetting;
-        case overRefIndex:     return overRefSetting;
-        default:               return 0.0f;
+        case lrmsIndex: return lrms;
+        case holdIndex: return hold;
+        default:        return storedSetting (index);
     }
 }
 

@@ -50,22 +50,6 @@ const char* valueName (int index)
         default:               return "";
     }
 }
-
-float storedValue (int index)
-{
-    switch (index)
-    {
-        case vuTypeIndex:      return vuType;
-        case midAttenIndex:    return midAtten;
-        case referenceIndex:   return (float) referenceSetting;
-        case integrationIndex: return (float) integrationSetting;
-        case backlitIndex:     return (float) backlitSetting;
-        case holdTimeIndex:    return holdSetting;
-        case overCountIndex:   return oversSetting;
-        case overRefIndex:     return overRefSetting;
-        default:               return 0.0f;
-    }
-}
 } // namespace
 
 juce::String registryPath (int index)
@@ -109,10 +93,26 @@ float loadSetting (int index)
     return (float) kwo::registry::getValue (registryPath (index), registryDefaultText (index)).getDoubleValue();
 }
 
+float storedSetting (int index)
+{
+    switch (index)
+    {
+        case vuTypeIndex:      return vuType;
+        case midAttenIndex:    return midAtten;
+        case referenceIndex:   return (float) referenceSetting;
+        case integrationIndex: return (float) integrationSetting;
+        case backlitIndex:     return (float) backlitSetting;
+        case holdTimeIndex:    return holdSetting;
+        case overCountIndex:   return oversSetting;
+        case overRefIndex:     return overRefSetting;
+        default:               return 0.0f;
+    }
+}
+
 bool saveAllSettings()
 {
     for (const int index : registryOrder)
-        saveSetting (index, storedValue (index));
+        saveSetting (index, storedSetting (index));
     return true;
 }
 

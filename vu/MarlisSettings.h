@@ -59,6 +59,8 @@ float withinRangeOrFallback (int index, float value);
 
 void saveSetting (int index, float value);
 float loadSetting (int index);
+// A setting's stored value (indices 3 to 10), as it is saved; 0 for other indices.
+float storedSetting (int index);
 bool saveAllSettings();
 double getReferenceDb (double floor);
 
