@@ -14,6 +14,9 @@ struct ImageCase
     bool opaque;
 };
 
+// Test output names the image rather than dumping the case's bytes.
+[[maybe_unused]] void PrintTo (const ImageCase& c, std::ostream* os) { *os << c.fileName; }
+
 const ImageCase images[] = {
     { Product::marlis, "knob.png", 43, 2091, 41, false },
     { Product::marlis, "hold_switch.png", 86, 72, 24, false },

@@ -17,6 +17,9 @@ struct FrontCase
     juce::Rectangle<int> flipArea;
 };
 
+// Test output names the image rather than dumping the case's bytes.
+[[maybe_unused]] void PrintTo (const FrontCase& c, std::ostream* os) { *os << c.fileName; }
+
 const juce::Rectangle<int> stereoSwitches[] = { { 8, 142, 87, 24 }, { 433, 142, 87, 24 }, { 528, 0, 11, 11 } };
 const juce::Rectangle<int> stereoFlip { 216, 142, 114, 25 };
 
