@@ -85,6 +85,16 @@ bool writeAtomically (const juce::File& file, const juce::String& text)
     temp.deleteFile();
     return false;
 }
+// The file's document; nothing when it is not UTF-8 text in the format. Bytes that are not
+// UTF-8 never reach a juce::String, whose text operations would read past their end.
+std::optional<RegistryDocument> readDocument (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes)
+        || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()))
+        return std::nullopt;
+    return RegistryDocument::parse (juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()));
+}
 } // namespace
 
 juce::String getValue (const juce::String& path, const juce::String& defaultText)
@@ -94,7 +104,7 @@ juce::String getValue (const juce::String& path, const juce::String& defaultText
     if (! valuePath.has_value() || ! file.existsAsFile())
         return defaultText;
 
-    if (const auto doc = RegistryDocument::parse (file.loadFileAsString()))
+    if (const auto doc = readDocument (file))
         if (auto value = doc->readValue (valuePath->key, valuePath->name))
             return *value;
 
@@ -119,7 +129,7 @@ bool setValue (const juce::String& path, const juce::String& text)
     RegistryDocument doc;
     if (file.existsAsFile())
     {
-        if (auto existing = RegistryDocument::parse (file.loadFileAsString()))
+        if (auto existing = readDocument (file))
             doc = std::move (*existing);
         else if (! moveAside (file))
             return false;

@@ -34,7 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size > (1 << 16))
         return 0;
 
-    auto document = RegistryDocument::parse (juce::String::createStringFromData (data, (int) size));
+    // The store hands the parser only files that are UTF-8 text.
+    const auto* text = reinterpret_cast<const char*> (data);
+    if (! juce::CharPointer_UTF8::isValidString (text, (int) size))
+        return 0;
+
+    auto document = RegistryDocument::parse (juce::String::fromUTF8 (text, (int) size));
     if (! document.has_value())
         return 0;
 
@@ -45,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     // A write keeps every other value and reads back as written, whatever one-line text it
     // holds (the file format has no way to carry a line break inside a value, and no product
     // writes one).
-    const auto written = juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) juce::jmin (size, (size_t) 64))
+    auto writtenLength = (int) juce::jmin (size, (size_t) 64);
+    while (! juce::CharPointer_UTF8::isValidString (text, writtenLength)) // never half a character
+        --writtenLength;
+    const auto written = juce::String::fromUTF8 (text, writtenLength)
                              .removeCharacters ("\r\n");
     document->writeString (keys[size % 3], "vuReference", written);
     FUZZ_REQUIRE (document->readValue (keys[size % 3], "vuReference") == std::optional<juce::String> (written));

@@ -105,7 +105,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size > 256)
         return 0;
 
-    meters.plant (juce::String::fromUTF8 (reinterpret_cast<const char*> (data), (int) size));
+    // The store reads only UTF-8 files (others read as unreadable), so only UTF-8 texts get this far.
+    const auto* text = reinterpret_cast<const char*> (data);
+    if (! juce::CharPointer_UTF8::isValidString (text, (int) size))
+        return 0;
+    meters.plant (juce::String::fromUTF8 (text, (int) size));
 
     // As the first stereo processor of a process loads them.
     auto& vu = static_cast<marlis::KwoMarlisAudioProcessor&> (*meters.processors[0]);

@@ -84,6 +84,17 @@ TEST_F (RegistryStore, CorruptFileReadsAsDefaultsAndIsKeptAside)
     EXPECT_EQ (aside[0].loadFileAsString(), garbage);
 }
 
+TEST_F (RegistryStore, FileThatIsNotUtf8IsUnreadable)
+{
+    const char bytes[] = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Dravelle\\KWOMARLIS]\n\"vuType\"=\"1\xff\"\n";
+    ASSERT_TRUE (temp.file().replaceWithData (bytes, sizeof (bytes) - 1));
+    EXPECT_EQ (registry::getValue (key + "\\vuType", "0.5"), "0.5");
+
+    EXPECT_TRUE (registry::setValue (key + "\\vuM", "0.25"));
+    EXPECT_EQ (registry::getValue (key + "\\vuM", "x"), "0.25");
+    EXPECT_EQ (temp.directory().findChildFiles (juce::File::findFiles, false, "registry.reg.unreadable-*").size(), 1);
+}
+
 TEST_F (RegistryStore, ConcurrentWritersFromTwoProcessesLoseNothing)
 {
     constexpr int writesEach = 300;
