@@ -98,7 +98,8 @@ typedef struct KwoAaxInterface
     KwoAaxResult (*getParameterName) (KwoAaxInstance* instance, int32_t index, char* text, int32_t textSize);
     KwoAaxResult (*getParameterDisplay) (KwoAaxInstance* instance, int32_t index, char* text, int32_t textSize);
     double (*getParameter) (KwoAaxInstance* instance, int32_t index);
-    /* Values outside 0..1 are limited to it. */
+    /* Values outside 0..1 are limited to it. A write of the value the parameter already has
+       changes nothing. */
     KwoAaxResult (*setParameter) (KwoAaxInstance* instance, int32_t index, double value);
 
     /* Chunks of the instance's state, addressed by id. */
