@@ -134,6 +134,12 @@ TEST_F (TenvarSettings, ReferenceTexts)
         { 1.0f, "0.0dBFS" },
         { 0.0f, "-24.0dBFS" },
         { 0.5f, "-12.0dBFS" },
+        // Fine positions whose level is a tie in single precision round away from zero.
+        { 0.489583343f, "-12.3dBFS" }, // -12.25 dB
+        { 0.114583373f, "-21.3dBFS" }, // -21.25 dB
+        { 0.03125f, "-23.3dBFS" },     // -23.25 dB
+        { 0.90625f, "-2.3dBFS" },      // -2.25 dB
+        { 0.4896f, "-12.2dBFS" },      // -12.2496 dB
     };
     for (const auto& c : cases)
     {
