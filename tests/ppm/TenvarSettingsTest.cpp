@@ -111,6 +111,22 @@ TEST_F (TenvarSettings, SavingAndLoadingNeverMovesATimeSetting)
     }
 }
 
+TEST_F (TenvarSettings, TimeKnobsKeepTheirStepInDoublePrecision)
+{
+    KwoTenvarAudioProcessor p;
+    p.setSetting (4, 0.52f);
+    EXPECT_EQ (calibration.integrationSetting, 0.525);
+
+    for (int step = 0; step <= 80; ++step)
+    {
+        for (const int index : { 4, 5, 6 })
+            p.setSetting (index, (float) step / 80.0f);
+        EXPECT_EQ (calibration.integrationSetting, step * 0.0125) << step;
+        EXPECT_EQ (calibration.holdSetting, step * 0.0125) << step;
+        EXPECT_EQ (calibration.returnSetting, step * 0.0125) << step;
+    }
+}
+
 TEST_F (TenvarSettings, RegistryTextsAreNineDigitFloats)
 {
     KwoTenvarAudioProcessor p;
