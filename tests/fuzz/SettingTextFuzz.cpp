@@ -84,7 +84,8 @@ struct Meters
             document.writeString (vuKey, name, text);
         for (const auto* name : ppmNames)
             document.writeString (ppmKey, name, text);
-        FUZZ_REQUIRE (registryFile.replaceWithText (document.toText()));
+        const auto bytes = document.toBytes();
+        FUZZ_REQUIRE (registryFile.replaceWithData (bytes.data(), bytes.size()));
     }
 
     void meterOneBlock()
