@@ -3,7 +3,10 @@
 #     CODE <4 chars>               VST2 unique id and AAX product id
 #     PROCESSOR_LIB <target>       the product's static library
 #     FACTORY <source>             the product's createPluginFilter
-#     CHANNELS <{in,out},...>      channel configurations in the order the host is offered them)
+#     CHANNELS <{in,out},...>      channel configurations in the order the host is offered them
+#     [FOR_TESTS EXPORTS <file>])  a module for tests: named after the target, built in the
+#                                  current folder, kept out of the deliverables' list, exporting
+#                                  what the linker version script <file> lists
 #
 # Builds "<name>.so" exporting VSTPluginMain and main. Only JUCE's VST2 wrapper is compiled
 # here, with the product's identity; the rest of JUCE comes from kwo_juce.
@@ -63,7 +66,10 @@ function(kwo_plugin_identity_definitions out)
 endfunction()
 
 function(kwo_add_vst2 target)
-    cmake_parse_arguments(P "" "PRODUCT_NAME;CODE;PROCESSOR_LIB;FACTORY;CHANNELS" "" ${ARGN})
+    cmake_parse_arguments(P "FOR_TESTS" "PRODUCT_NAME;CODE;PROCESSOR_LIB;FACTORY;CHANNELS;EXPORTS" "" ${ARGN})
+    if(NOT P_EXPORTS)
+        set(P_EXPORTS "${PROJECT_SOURCE_DIR}/plugins/vst2.exports")
+    endif()
     kwo_plugin_identity_definitions(identity PRODUCT_NAME "${P_PRODUCT_NAME}" CODE "${P_CODE}" CHANNELS "${P_CHANNELS}")
 
     add_library(${target} MODULE
@@ -81,11 +87,14 @@ function(kwo_add_vst2 target)
         kwo_windows_module(${target} "${P_PRODUCT_NAME}" "${P_PRODUCT_NAME}.dll" DEF "${KWO_WINDOWS_DIR}/vst2.def")
     else()
         target_link_options(${target} PRIVATE
-            "-Wl,--version-script=${PROJECT_SOURCE_DIR}/plugins/vst2.exports"
+            "-Wl,--version-script=${P_EXPORTS}"
             -Wl,--no-undefined)
     endif()
+    set_property(TARGET ${target} PROPERTY PREFIX "")
+    if(P_FOR_TESTS)
+        return()
+    endif()
     set_target_properties(${target} PROPERTIES
-        PREFIX ""
         OUTPUT_NAME "${P_PRODUCT_NAME}"
         LIBRARY_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/vst2")
     set_property(TARGET ${target} PROPERTY KWO_PRODUCT_NAME "${P_PRODUCT_NAME}")

@@ -2,6 +2,7 @@
 
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
+#include "MeteredInput.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -97,8 +98,8 @@ void KwoTenvarAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
 
     for (int k = 0; k < n; ++k)
     {
-        auto l = (float) hpfL->process (in0[k]);
-        auto r = in1 != nullptr ? (float) hpfR->process (in1[k]) : l;
+        auto l = (float) hpfL->process (kwo::meteredInput (in0[k]));
+        auto r = in1 != nullptr ? (float) hpfR->process (kwo::meteredInput (in1[k])) : l;
 
         if (midSide)
         {

@@ -2,6 +2,7 @@
 
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
+#include "MeteredInput.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 #include "TenvarMSettings.h"
@@ -78,7 +79,7 @@ void KwoTenvarMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     const float* in = buffer.getReadPointer (0);
     for (int k = 0; k < n; ++k)
     {
-        const auto l = (float) hpfL->process (in[k]);
+        const auto l = (float) hpfL->process (kwo::meteredInput (in[k]));
         meter.meter ((float) (std::abs (l) * invRef), threshold, overCount, ballistics);
     }
 }

@@ -41,12 +41,6 @@ float remappedExponent (double quantisedKnob, const KnobRemap (&table)[n])
     return (float) (position * 0.05);
 }
 
-// A time knob (any 0..1 position) as its quantised position, 1/80 steps.
-inline double quantisedTimeKnob (float knob)
-{
-    return (double) quantiseHoldKnob (knob);
-}
-
 // 100 ms to 10 s along the time scale.
 inline double timeKnobMs (double quantisedKnob)
 {

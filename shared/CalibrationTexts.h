@@ -1,16 +1,17 @@
 #pragma once
 
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "NumberText.h"
+
+#include <juce_core/juce_core.h>
 
 // The texts the panels and hosts show for the meters' settings and parameters.
 namespace kwo
 {
-// A number in JUCE's decibel format without its "+" and " dB" decorations.
+// A number as JUCE's decibel format shows it (-INF at or below -100), without its "+" and " dB"
+// decorations, its decimals rounded as the panels round them.
 inline juce::String trimmedDecibels (double value, int decimals)
 {
-    return juce::Decibels::toString (value, decimals, -100.0)
-        .trimCharactersAtStart ("+")
-        .trimCharactersAtEnd (" dB");
+    return value <= -100.0 ? juce::String ("-INF") : decimalText (value, decimals);
 }
 
 // e.g. -12.0dBFS; a level a hair below full scale reads -0.0dBFS.

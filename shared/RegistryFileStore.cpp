@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 // The registry of a system without one: one text file per user in the registry export format.
@@ -53,29 +54,34 @@ private:
     int fd;
 };
 
-// Moves an unreadable file out of the way under a name no earlier file has.
+// Moves a file that is no text out of the way under a name no earlier file has, and says so:
+// the settings it may have held are not lost, but they no longer apply.
 bool moveAside (const juce::File& file)
 {
     const auto stamp = juce::Time::getCurrentTime().formatted ("%Y%m%d-%H%M%S");
     for (int n = 0; n < 1000; ++n)
     {
         auto target = file.getSiblingFile (file.getFileName() + ".unreadable-" + stamp + (n > 0 ? "-" + juce::String (n) : juce::String()));
-        if (! target.exists())
-            return file.moveFileTo (target);
+        if (target.exists())
+            continue;
+        if (! file.moveFileTo (target))
+            break;
+        std::fprintf (stderr, "Kwo meters: the settings file %s is not text; it was moved to %s and a new one started\n",
+                      file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8());
+        return true;
     }
     return false;
 }
 
-bool writeAtomically (const juce::File& file, const juce::String& text)
+bool writeAtomically (const juce::File& file, const std::string& bytes)
 {
     const auto temp = file.getSiblingFile (file.getFileName() + ".tmp-" + juce::String (::getpid()));
-    const auto utf8 = text.toStdString();
 
     const int fd = ::open (temp.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
 
-    bool ok = ::write (fd, utf8.data(), utf8.size()) == (ssize_t) utf8.size();
+    bool ok = ::write (fd, bytes.data(), bytes.size()) == (ssize_t) bytes.size();
     ok = ::fsync (fd) == 0 && ok;
     ok = ::close (fd) == 0 && ok;
 
@@ -85,15 +91,9 @@ bool writeAtomically (const juce::File& file, const juce::String& text)
     temp.deleteFile();
     return false;
 }
-// The file's document; nothing when it is not UTF-8 text in the format. Bytes that are not
-// UTF-8 never reach a juce::String, whose text operations would read past their end.
-std::optional<RegistryDocument> readDocument (const juce::File& file)
+std::optional<RegistryDocument> documentOf (const juce::MemoryBlock& bytes)
 {
-    juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes)
-        || ! juce::CharPointer_UTF8::isValidString (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()))
-        return std::nullopt;
-    return RegistryDocument::parse (juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()), (int) bytes.getSize()));
+    return RegistryDocument::read (static_cast<const char*> (bytes.getData()), bytes.getSize());
 }
 } // namespace
 
@@ -104,17 +104,18 @@ juce::String getValue (const juce::String& path, const juce::String& defaultText
     if (! valuePath.has_value() || ! file.existsAsFile())
         return defaultText;
 
-    if (const auto doc = readDocument (file))
-        if (auto value = doc->readValue (valuePath->key, valuePath->name))
-            return *value;
+    juce::MemoryBlock bytes;
+    if (file.loadFileAsData (bytes))
+        if (const auto doc = documentOf (bytes))
+            if (auto value = doc->readValue (valuePath->key, valuePath->name))
+                return *value;
 
     return defaultText;
 }
 
 bool setValue (const juce::String& path, const juce::String& text)
 {
-    // A line break would end the value's line in the file and make the whole file unreadable.
-    if (text.containsAnyOf ("\r\n"))
+    if (! RegistryDocument::canHold (text))
         return false;
 
     const auto valuePath = splitValuePath (path);
@@ -129,13 +130,16 @@ bool setValue (const juce::String& path, const juce::String& text)
     RegistryDocument doc;
     if (file.existsAsFile())
     {
-        if (auto existing = readDocument (file))
+        juce::MemoryBlock bytes;
+        if (! file.loadFileAsData (bytes))
+            return false; // left as it is: it may be readable again later
+        if (auto existing = documentOf (bytes))
             doc = std::move (*existing);
         else if (! moveAside (file))
             return false;
     }
 
     doc.writeString (valuePath->key, valuePath->name, text);
-    return writeAtomically (file, doc.toText());
+    return writeAtomically (file, doc.toBytes());
 }
 } // namespace kwo::registry

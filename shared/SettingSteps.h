@@ -10,9 +10,15 @@ inline int knobStep (double v, int n)
     return v != v ? 0 : (int) ((v > 1.0e6 ? 1.0e6 : v < -1.0e6 ? -1.0e6 : v) * n + 0.5);
 }
 
-// Hold-time knobs snap to multiples of 1/80.
+// Time knobs snap to multiples of 1/80.
+inline double quantisedTimeKnob (float v)
+{
+    return knobStep (v, 80) * 0.0125;
+}
+
+// The VU hold knob keeps its snapped position in single precision.
 inline float quantiseHoldKnob (float v)
 {
-    return (float) (knobStep (v, 80) * 0.0125);
+    return (float) quantisedTimeKnob (v);
 }
 } // namespace kwo

@@ -4,6 +4,7 @@
 #include "ChannelRouting.h"
 #include "HoldRate.h"
 #include "MarlisSettings.h"
+#include "MeteredInput.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -119,8 +120,8 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     BlockNeedle leftRun (left, block), rightRun (right, block);
     for (int k = 0; k < timing.sampleCount; ++k)
     {
-        float l = (float) inputL.step (meteredInput (in0[k]), highPassL);
-        float r = in1 != nullptr ? (float) inputR.step (meteredInput (in1[k]), highPassR) : l;
+        float l = (float) inputL.step (kwo::meteredInput (in0[k]), highPassL);
+        float r = in1 != nullptr ? (float) inputR.step (kwo::meteredInput (in1[k]), highPassR) : l;
 
         if (midSide)
         {

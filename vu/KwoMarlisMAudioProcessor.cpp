@@ -5,6 +5,7 @@
 #include "HoldRate.h"
 #include "MarlisMSettings.h"
 #include "MarlisSettings.h"
+#include "MeteredInput.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 
@@ -103,8 +104,8 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
         marlis::BlockBiquad inputL (*hpfL), inputR (*hpfR);
         for (int k = 0; k < timing.sampleCount; ++k)
         {
-            const auto l = (float) inputL.step (marlis::meteredInput (in0[k]), highPassL);
-            const auto r = (float) inputR.step (marlis::meteredInput (in1[k]), highPassR);
+            const auto l = (float) inputL.step (kwo::meteredInput (in0[k]), highPassL);
+            const auto r = (float) inputR.step (kwo::meteredInput (in1[k]), highPassR);
             run.meter ((float) ((std::abs (l) + std::abs (r)) * 0.5));
         }
     }
@@ -113,7 +114,7 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
         const float* in0 = buffer.getReadPointer (0);
         marlis::BlockBiquad inputL (*hpfL);
         for (int k = 0; k < timing.sampleCount; ++k)
-            run.meter (std::abs ((float) inputL.step (marlis::meteredInput (in0[k]), highPassL)));
+            run.meter (std::abs ((float) inputL.step (kwo::meteredInput (in0[k]), highPassL)));
     }
 }
 

@@ -6,8 +6,6 @@
 #include "OverCounting.h"
 #include "VuCalibration.h"
 
-#include <cmath>
-
 namespace marlis
 {
 // What one block reads from the process-wide calibration, each value once: a setting changed
@@ -141,13 +139,6 @@ private:
     float needle, held, holdCnt;
     double overCnt;
 };
-
-// An input sample as the meters take it: one that is no finite number (a host's glitch) is
-// metered as silence, so that it cannot leave the filters not-a-number for good.
-inline float meteredInput (float sample)
-{
-    return std::isfinite (sample) ? sample : 0.0f;
-}
 
 // The display values at x, the elapsed fraction of the last block. A rising needle jumps to its
 // new value, a falling one glides along the block; a fraction that is no finite number (no block

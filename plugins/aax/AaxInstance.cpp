@@ -68,7 +68,13 @@ float Instance::getParameter (int index) const
 
 void Instance::setParameter (int index, float value)
 {
-    processor->setParameter (index, value >= 0.0f ? juce::jmin (value, 1.0f) : 0.0f); // not a number: 0
+    const float limited = value >= 0.0f ? juce::jmin (value, 1.0f) : 0.0f; // not a number: 0
+
+    // A host replaying automation sends the same value again and again; like JUCE's wrappers,
+    // only a change reaches the processor, whose every write acts (the hold restarts). The
+    // editor's writes go to the processor directly and always act.
+    if (limited != processor->getParameter (index))
+        processor->setParameter (index, limited);
 }
 
 std::optional<juce::MemoryBlock> Instance::getChunk (std::uint32_t chunkId) const

@@ -89,8 +89,8 @@ typedef struct KwoAaxInterface
        channels, numSamples each. An output may be the same memory as the input of its number. */
     void (*process) (KwoAaxInstance* instance, const float* const* inputs, float* const* outputs, int32_t numSamples);
 
-    /* While bypassed (non-zero) the inputs still reach the outputs of their numbers, but the
-       effect does not process. */
+    /* While bypassed (non-zero) the inputs still reach the outputs of their numbers, and the
+       effect's bypassed processing runs in place of its processing. */
     void (*setBypassed) (KwoAaxInstance* instance, int32_t bypassed);
 
     /* Parameters: linear, normalised 0..1, shown as the number with three decimals. */
@@ -98,7 +98,8 @@ typedef struct KwoAaxInterface
     KwoAaxResult (*getParameterName) (KwoAaxInstance* instance, int32_t index, char* text, int32_t textSize);
     KwoAaxResult (*getParameterDisplay) (KwoAaxInstance* instance, int32_t index, char* text, int32_t textSize);
     double (*getParameter) (KwoAaxInstance* instance, int32_t index);
-    /* Values outside 0..1 are limited to it. */
+    /* Values outside 0..1 are limited to it. A write of the value the parameter already has
+       changes nothing. */
     KwoAaxResult (*setParameter) (KwoAaxInstance* instance, int32_t index, double value);
 
     /* Chunks of the instance's state, addressed by id. */

@@ -201,6 +201,23 @@ TEST_F (AaxLayer, ParametersAreLinearAndShowThreeDecimals)
     }
 }
 
+// As JUCE's wrappers do: automation replayed every block must not act on every block.
+TEST_F (AaxLayer, AWriteOfTheValueAParameterHasIsNotPassedOn)
+{
+    auto instance = createInstance (0);
+    const auto& f = factory();
+    const struct
+    {
+        double written;
+        int writesPassedOn;
+    } cases[] = { { 0.0, 0 }, { 0.5, 1 }, { 0.5, 1 }, { 0.5f, 1 }, { 0.75, 2 }, { 1.0, 3 }, { 1.5, 3 }, { -0.2, 4 }, { 0.0, 4 } };
+    for (const auto& c : cases)
+    {
+        ASSERT_EQ (f.setParameter (instance.get(), 1, c.written), KWO_AAX_OK);
+        EXPECT_EQ (ProbeProcessor::record.parameterWrites, c.writesPassedOn) << c.written;
+    }
+}
+
 TEST_F (AaxLayer, TheJuceChunkIsTheProcessorsStateBlock)
 {
     auto instance = createInstance (0);

@@ -15,7 +15,7 @@ public:
     {
         int constructed = 0, destroyed = 0;
         juce::AudioProcessor::WrapperType wrapperType = wrapperType_Undefined;
-        int prepared = 0, released = 0, processed = 0, bypassed = 0, unlockedBlocks = 0, editorsCreated = 0;
+        int prepared = 0, released = 0, processed = 0, bypassed = 0, unlockedBlocks = 0, editorsCreated = 0, parameterWrites = 0;
         double preparedRate = 0;
         int preparedBlockSize = 0, preparedInputs = 0, preparedOutputs = 0;
         juce::MemoryBlock restoredState;
@@ -41,7 +41,11 @@ public:
     int getNumParameters() override { return 2; }
     const juce::String getParameterName (int index) override { return "P" + juce::String (index); }
     float getParameter (int index) override { return values[index]; }
-    void setParameter (int index, float value) override { values[index] = value; }
+    void setParameter (int index, float value) override
+    {
+        ++record.parameterWrites;
+        values[index] = value;
+    }
 
     int getNumPrograms() override { return 0; }
     int getCurrentProgram() override { return 0; }

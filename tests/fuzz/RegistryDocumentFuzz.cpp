@@ -1,12 +1,16 @@
-// Arbitrary bytes as the registry store's file, read the way the store reads it.
+// Arbitrary bytes as the registry store's file, read the way the store reads it: whatever the
+// bytes, no text that is not UTF-8 reaches JUCE's string code (the sanitizers would see it read
+// past the end).
 //
 // What parsed reads back for every value the products use; a value written into it is read
-// back as written; and what it writes out parses again to the same values.
+// back as written and leaves every other value as it was; and what it writes out parses again
+// to the same values.
 
 #include "FuzzSupport.h"
 #include "RegistryDocument.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 using kwo::registry::RegistryDocument;
@@ -21,11 +25,26 @@ const char* const names[] = { "vuType", "vuM", "vuReference", "vuIntegration", "
                               "tenvarReference", "tenvarIntegration", "tenvarHold", "tenvarReturn", "tenvarOver",
                               "tenvarOverReference", "tenvarMS", "manualpath", "" };
 
-void requireSameValues (const RegistryDocument& a, const RegistryDocument& b)
+void requireSameValues (const RegistryDocument& a, const RegistryDocument& b, const char* exceptKey = nullptr, const char* exceptName = nullptr)
 {
     for (const auto* key : keys)
         for (const auto* name : names)
-            FUZZ_REQUIRE (a.readValue (key, name) == b.readValue (key, name));
+            if (key != exceptKey || exceptName == nullptr || std::strcmp (name, exceptName) != 0)
+                FUZZ_REQUIRE (a.readValue (key, name) == b.readValue (key, name));
+}
+
+// A one-line text the input starts with, as a product could write it.
+juce::String writableText (const char* text, size_t size)
+{
+    auto length = (int) strnlen (text, juce::jmin (size, (size_t) 64));
+    while (! juce::CharPointer_UTF8::isValidString (text, length)) // never half a character
+        --length;
+    const auto start = juce::String::fromUTF8 (text, length);
+    juce::String written;
+    for (auto p = start.getCharPointer(); ! p.isEmpty();)
+        if (const auto c = p.getAndAdvance(); c >= 0x20 || c == '\t')
+            written += juce::String::charToString (c);
+    return written;
 }
 } // namespace
 
@@ -34,31 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size > (1 << 16))
         return 0;
 
-    // The store hands the parser only files that are UTF-8 text.
-    const auto* text = reinterpret_cast<const char*> (data);
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) size))
-        return 0;
-
-    auto document = RegistryDocument::parse (juce::String::fromUTF8 (text, (int) size));
+    const auto* bytes = reinterpret_cast<const char*> (data);
+    auto document = RegistryDocument::read (bytes, size);
     if (! document.has_value())
         return 0;
 
-    const auto reparsed = RegistryDocument::parse (document->toText());
+    const auto reparsed = RegistryDocument::read (document->toBytes());
     FUZZ_REQUIRE (reparsed.has_value());
     requireSameValues (*document, *reparsed);
 
-    // A write keeps every other value and reads back as written, whatever one-line text it
-    // holds (the file format has no way to carry a line break inside a value, and no product
-    // writes one).
-    auto writtenLength = (int) juce::jmin (size, (size_t) 64);
-    while (! juce::CharPointer_UTF8::isValidString (text, writtenLength)) // never half a character
-        --writtenLength;
-    const auto written = juce::String::fromUTF8 (text, writtenLength)
-                             .removeCharacters ("\r\n");
-    document->writeString (keys[size % 3], "vuReference", written);
-    FUZZ_REQUIRE (document->readValue (keys[size % 3], "vuReference") == std::optional<juce::String> (written));
+    const auto before = *document;
+    const auto* key = keys[size % 3];
+    const auto written = writableText (bytes, size);
+    FUZZ_REQUIRE (RegistryDocument::canHold (written));
+    document->writeString (key, "vuReference", written);
+    FUZZ_REQUIRE (document->readValue (key, "vuReference") == std::optional<juce::String> (written));
+    requireSameValues (before, *document, key, "vuReference");
 
-    const auto afterWrite = RegistryDocument::parse (document->toText());
+    const auto afterWrite = RegistryDocument::read (document->toBytes());
     FUZZ_REQUIRE (afterWrite.has_value());
     requireSameValues (*document, *afterWrite);
     return 0;

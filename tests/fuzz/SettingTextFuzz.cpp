@@ -84,7 +84,8 @@ struct Meters
             document.writeString (vuKey, name, text);
         for (const auto* name : ppmNames)
             document.writeString (ppmKey, name, text);
-        FUZZ_REQUIRE (registryFile.replaceWithText (document.toText()));
+        const auto bytes = document.toBytes();
+        FUZZ_REQUIRE (registryFile.replaceWithData (bytes.data(), bytes.size()));
     }
 
     void meterOneBlock()
@@ -105,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
     if (size > 256)
         return 0;
 
-    // The store reads only UTF-8 files (others read as unreadable), so only UTF-8 texts get this far.
+    // The store reads values only from lines that are UTF-8 (it skips others), so only UTF-8 texts
+    // get this far.
     const auto* text = reinterpret_cast<const char*> (data);
     if (! juce::CharPointer_UTF8::isValidString (text, (int) size))
         return 0;

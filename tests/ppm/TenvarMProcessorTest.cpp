@@ -16,6 +16,7 @@ TEST_F (TenvarMProcessor, FreshRegistryGivesTheStereoDefaults)
     const auto& c = tenvarm::calibration;
 
     EXPECT_NEAR (c.refGain, 0.2511886, 1e-7);
+    EXPECT_EQ (c.integrationSetting, 0.525); // 0.52 on a 1/80 step, kept in double
     EXPECT_NEAR (c.integrationMs, 10.54, 0.005);
     EXPECT_NEAR (c.holdMs, 1000.0, 1e-9);
     EXPECT_NEAR (c.returnMs, 1000.0, 1e-9);

@@ -1,3 +1,4 @@
+#include "RegistryEditorText.h"
 #include "TenvarFixture.h"
 
 #include <cmath>
@@ -111,6 +112,22 @@ TEST_F (TenvarSettings, SavingAndLoadingNeverMovesATimeSetting)
     }
 }
 
+TEST_F (TenvarSettings, TimeKnobsKeepTheirStepInDoublePrecision)
+{
+    KwoTenvarAudioProcessor p;
+    p.setSetting (4, 0.52f);
+    EXPECT_EQ (calibration.integrationSetting, 0.525);
+
+    for (int step = 0; step <= 80; ++step)
+    {
+        for (const int index : { 4, 5, 6 })
+            p.setSetting (index, (float) step / 80.0f);
+        EXPECT_EQ (calibration.integrationSetting, step * 0.0125) << step;
+        EXPECT_EQ (calibration.holdSetting, step * 0.0125) << step;
+        EXPECT_EQ (calibration.returnSetting, step * 0.0125) << step;
+    }
+}
+
 TEST_F (TenvarSettings, RegistryTextsAreNineDigitFloats)
 {
     KwoTenvarAudioProcessor p;
@@ -134,6 +151,12 @@ TEST_F (TenvarSettings, ReferenceTexts)
         { 1.0f, "0.0dBFS" },
         { 0.0f, "-24.0dBFS" },
         { 0.5f, "-12.0dBFS" },
+        // Fine positions whose level is a tie in single precision round away from zero.
+        { 0.489583343f, "-12.3dBFS" }, // -12.25 dB
+        { 0.114583373f, "-21.3dBFS" }, // -21.25 dB
+        { 0.03125f, "-23.3dBFS" },     // -23.25 dB
+        { 0.90625f, "-2.3dBFS" },      // -2.25 dB
+        { 0.4896f, "-12.2dBFS" },      // -12.2496 dB
     };
     for (const auto& c : cases)
     {
@@ -239,4 +262,71 @@ TEST_F (TenvarSettings, OnlyTheFirstInstanceLoadsAndEveryInstanceSaves)
     EXPECT_EQ (stored ("tenvarHold"), "0.125");
     for (const char* name : { "tenvarReference", "tenvarIntegration", "tenvarReturn", "tenvarOver", "tenvarOverReference", "tenvarMS" })
         EXPECT_NE (stored (name), "missing") << name;
+}
+
+// Settings files edited by hand or written by the registry editor: their values load, and a
+// save keeps everything else in them.
+TEST_F (TenvarSettings, HandEditedSettingsFilesLoad)
+{
+    const std::string key = "[HKEY_CURRENT_USER\\Software\\Dravelle\\KWOTENVAR]";
+    const struct
+    {
+        const char* what;
+        std::string file;
+        const char* reference; // its text once loaded
+    } cases[] = {
+        { "byte-order mark", "\xef\xbb\xbfWindows Registry Editor Version 5.00\n\n" + key + "\n\"tenvarReference\"=\"0.25\"\n\"tenvarHold\"=\"0.75\"\n", "-18.0dBFS" },
+        { "comment", "Windows Registry Editor Version 5.00\n; calibrated for the broadcast desk\n" + key + "\n\"tenvarReference\"=\"0.25\"\n\"tenvarHold\"=\"0.75\"\n", "-18.0dBFS" },
+        { "indented lines", "Windows Registry Editor Version 5.00\n\n  " + key + "\n    \"tenvarReference\"=\"0.25\"\n\t\"tenvarHold\"=\"0.75\"\n", "-18.0dBFS" },
+        { "spaces around =", "Windows Registry Editor Version 5.00\n\n" + key + "\n\"tenvarReference\" = \"0.25\"\n\"tenvarHold\"= \"0.75\"\n", "-18.0dBFS" },
+        { "a deleted value", "Windows Registry Editor Version 5.00\n\n" + key + "\n\"tenvarReference\"=\"0.25\"\n\"tenvarHold\"=\"0.75\"\n\"tenvarReference\"=-\n", "-12.0dBFS" },
+        { "registry editor", utf16le ("Windows Registry Editor Version 5.00\r\n\r\n" + key + "\r\n\"tenvarReference\"=\"0.25\"\r\n\"tenvarHold\"=\"0.75\"\r\n\r\n"), "-18.0dBFS" },
+    };
+    for (const auto& c : cases)
+    {
+        tenvar::settingsLoaded = false;
+        ASSERT_TRUE (registry.file().replaceWithData (c.file.data(), c.file.size()));
+        {
+            const KwoTenvarAudioProcessor p;
+            EXPECT_EQ (p.getSettingText (3), c.reference) << c.what;
+            EXPECT_EQ (p.getSetting (5), 0.75f) << c.what;
+        }
+        EXPECT_EQ (registry.directory().findChildFiles (juce::File::findFiles, false, "registry.reg.unreadable-*").size(), 0) << c.what;
+        EXPECT_EQ (stored ("tenvarHold"), "0.75") << c.what;
+    }
+}
+
+TEST_F (TenvarSettings, ASaveKeepsTheRegistryEditorsFileTheOtherProductsValuesAndTheComments)
+{
+    const std::string values = "Windows Registry Editor Version 5.00\r\n"
+                               "\r\n"
+                               "; Kwo meters, copied from the studio PC\r\n"
+                               "[HKEY_CURRENT_USER\\Software\\Dravelle\\KWOMARLIS]\r\n"
+                               "\"vuType\"=\"0\"\r\n"
+                               "\"vuReference\"=\"0.25\"\r\n"
+                               "\r\n"
+                               "[HKEY_CURRENT_USER\\Software\\Dravelle\\KWOTENVAR]\r\n"
+                               "\"tenvarReference\"=\"0.25\"\r\n"
+                               "; hold for the news\r\n"
+                               "\"tenvarHold\"=\"0.75\"\r\n";
+    const auto file = utf16le (values + "\r\n");
+    ASSERT_TRUE (registry.file().replaceWithData (file.data(), file.size()));
+
+    {
+        KwoTenvarAudioProcessor p;
+        p.setSetting (6, 0.25f);
+    } // the processor saves all seven settings as it goes
+
+    // The values it had are written where they were, the others after them.
+    const auto saved = utf16le (values
+                                + "\"tenvarIntegration\"=\"0.524999976\"\r\n"
+                                  "\"tenvarReturn\"=\"0.25\"\r\n"
+                                  "\"tenvarOver\"=\"0.222000003\"\r\n"
+                                  "\"tenvarOverReference\"=\"0\"\r\n"
+                                  "\"tenvarMS\"=\"0.5\"\r\n"
+                                  "\r\n");
+    juce::MemoryBlock bytes;
+    ASSERT_TRUE (registry.file().loadFileAsData (bytes));
+    EXPECT_EQ (std::string (static_cast<const char*> (bytes.getData()), bytes.getSize()), saved);
+    EXPECT_EQ (registry.directory().findChildFiles (juce::File::findFiles, false, "registry.reg.unreadable-*").size(), 0);
 }

@@ -5,7 +5,8 @@
 // The audio passes bit-exact, processing allocates nothing, over counters stay counts, the
 // display operations give finite values while the input is finite, and after the stop and
 // start that clears a meter (the VST2 wrapper's suspend and resume) and a click on it they do
-// again whatever came before.
+// again whatever came before. A single sample that is no finite number in a tone does no
+// lasting harm even without that stop and start, which a host may never make while playing.
 
 #include "AllocationCounter.h"
 #include "MeterProducts.h"
@@ -155,6 +156,68 @@ TEST_P (HostileAudio, PassesBitExactWithoutAllocatingAndKeepsTheMetersDrawable)
                     expectCounts (product, *p);
                 }
     }
+}
+
+TEST_P (HostileAudio, OneNonFiniteSampleInAToneLeavesTheNeedlesReadingTheToneWithinASecond)
+{
+    constexpr double rate = 44100.0;
+    constexpr int blockSize = 512;
+    constexpr int settleBlocks = 44; // half a second of tone before the glitch
+    constexpr int recoveryBlocks = 87; // a second after it
+    constexpr int glitchAt = 100;
+    const auto toneAt = [] (int ch, juce::int64 k) { return (float) (0.5 * std::sin (0.14 * (double) k + ch)); };
+
+    const struct
+    {
+        const char* name;
+        float value;
+    } glitches[] = { { "not a number", std::numeric_limits<float>::quiet_NaN() }, { "+infinity", infinity }, { "-infinity", -infinity } };
+
+    const auto& product = meterProducts()[GetParam()];
+    for (const auto& [numIn, numOut] : product.channelConfigurations)
+        for (const auto& glitch : glitches)
+        {
+            SCOPED_TRACE (juce::String (product.name) + " " + juce::String (numIn) + " in, " + juce::String (numOut) + " out, " + glitch.name);
+
+            // The same tone into two instances; one of them gets the glitch on every input.
+            auto clean = product.create();
+            auto glitched = product.create();
+            for (auto* p : { clean.get(), glitched.get() })
+            {
+                p->setPlayConfigDetails (numIn, numOut, rate, blockSize);
+                p->prepareToPlay (rate, blockSize);
+            }
+
+            int allocations = 0;
+            for (int b = 0; b <= settleBlocks + recoveryBlocks; ++b)
+            {
+                juce::AudioBuffer<float> block (std::max (numIn, numOut), blockSize);
+                for (int ch = 0; ch < block.getNumChannels(); ++ch)
+                    for (int k = 0; k < blockSize; ++k)
+                        block.setSample (ch, k, ch < numIn ? toneAt (ch, (juce::int64) b * blockSize + k) : 0.0f);
+
+                auto glitchedBlock = block;
+                if (b == settleBlocks)
+                    for (int ch = 0; ch < numIn; ++ch)
+                        glitchedBlock.setSample (ch, glitchAt, glitch.value);
+
+                processAsTheWrapperDoes (*clean, block, allocations);
+                processAsTheWrapperDoes (*glitched, glitchedBlock, allocations);
+                (void) product.display (*glitched, 0.5f); // the editor keeps ticking
+            }
+
+            const auto expected = product.display (*clean, 1.0f);
+            const auto shown = product.display (*glitched, 1.0f);
+            ASSERT_EQ (shown.size(), expected.size());
+            for (size_t i = 0; i < shown.size(); ++i)
+                EXPECT_TRUE (std::isfinite (shown[i])) << "display value " << i;
+            // The first half are the needles, the rest their holds.
+            for (size_t i = 0; i < shown.size() / 2; ++i)
+            {
+                EXPECT_GT (expected[i], 0.1f) << "the tone moves needle " << i;
+                EXPECT_NEAR (shown[i], expected[i], expected[i] * 1e-3f) << "needle " << i;
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryProduct, HostileAudio, ::testing::Range<size_t> (0, meterProducts().size()),

@@ -68,7 +68,7 @@ TEST_F (RegistryStore, OtherTypesAndMissingKeysReadAsDefault)
     EXPECT_TRUE (text.contains ("\"vuOver\"=dword:00000005"));
 }
 
-TEST_F (RegistryStore, CorruptFileReadsAsDefaultsAndIsKeptAside)
+TEST_F (RegistryStore, TextOutsideTheFormatReadsAsDefaultsAndStaysInTheFile)
 {
     const juce::String garbage = "this is not a registry file\n\"vuType\"=\"1\"\n";
     temp.file().replaceWithText (garbage, false, false, "\n");
@@ -76,15 +76,18 @@ TEST_F (RegistryStore, CorruptFileReadsAsDefaultsAndIsKeptAside)
     EXPECT_EQ (registry::getValue (key + "\\vuType", "0.5"), "0.5");
     EXPECT_EQ (temp.file().loadFileAsString(), garbage); // reading never rewrites it
 
+    testing::internal::CaptureStderr();
     EXPECT_TRUE (registry::setValue (key + "\\vuType", "0.25"));
+    EXPECT_EQ (testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ (registry::getValue (key + "\\vuType", "0.5"), "0.25");
 
-    const auto aside = temp.directory().findChildFiles (juce::File::findFiles, false, "registry.reg.unreadable-*");
-    ASSERT_EQ (aside.size(), 1);
-    EXPECT_EQ (aside[0].loadFileAsString(), garbage);
+    // The lines it could not understand are still there, and nothing was set aside.
+    EXPECT_EQ (temp.file().loadFileAsString(), "Windows Registry Editor Version 5.00\n\nthis is not a registry file\n\"vuType\"=\"1\"\n"
+                                               "\n[" + key + "]\n\"vuType\"=\"0.25\"\n");
+    EXPECT_EQ (countFiles (temp.directory()), 2) << "the file and its lock";
 }
 
-TEST_F (RegistryStore, FileThatIsNotUtf8IsUnreadable)
+TEST_F (RegistryStore, ALineThatIsNotUtf8IsSkippedAndKept)
 {
     const char bytes[] = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Dravelle\\KWOMARLIS]\n\"vuType\"=\"1\xff\"\n";
     ASSERT_TRUE (temp.file().replaceWithData (bytes, sizeof (bytes) - 1));
@@ -92,7 +95,39 @@ TEST_F (RegistryStore, FileThatIsNotUtf8IsUnreadable)
 
     EXPECT_TRUE (registry::setValue (key + "\\vuM", "0.25"));
     EXPECT_EQ (registry::getValue (key + "\\vuM", "x"), "0.25");
-    EXPECT_EQ (temp.directory().findChildFiles (juce::File::findFiles, false, "registry.reg.unreadable-*").size(), 1);
+    EXPECT_EQ (registry::getValue (key + "\\vuType", "0.5"), "0.5");
+
+    juce::MemoryBlock written;
+    ASSERT_TRUE (temp.file().loadFileAsData (written));
+    EXPECT_TRUE (std::string (static_cast<const char*> (written.getData()), written.getSize()).find ("\n\"vuType\"=\"1\xff\"\n") != std::string::npos);
+    EXPECT_EQ (temp.directory().findChildFiles (juce::File::findFiles, false, "registry.reg.unreadable-*").size(), 0);
+}
+
+// A file that is no text at all (here an image someone saved under the name) is moved aside,
+// once, and said so; the next save starts a new file.
+TEST_F (RegistryStore, AFileThatIsNoTextIsSetAsideOnceAndSaidSo)
+{
+    const char bytes[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+    ASSERT_TRUE (temp.file().replaceWithData (bytes, sizeof (bytes) - 1));
+
+    EXPECT_EQ (registry::getValue (key + "\\vuType", "0.5"), "0.5");
+    EXPECT_EQ (temp.file().getSize(), (juce::int64) sizeof (bytes) - 1); // reading never moves it
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE (registry::setValue (key + "\\vuType", "0.25"));
+    EXPECT_TRUE (registry::setValue (key + "\\vuM", "0.75"));
+    const auto said = juce::String (testing::internal::GetCapturedStderr());
+    EXPECT_EQ (registry::getValue (key + "\\vuType", "0.5"), "0.25");
+    EXPECT_EQ (registry::getValue (key + "\\vuM", "0.5"), "0.75");
+
+    const auto aside = temp.directory().findChildFiles (juce::File::findFiles, false, "registry.reg.unreadable-*");
+    ASSERT_EQ (aside.size(), 1);
+    juce::MemoryBlock kept;
+    ASSERT_TRUE (aside[0].loadFileAsData (kept));
+    EXPECT_TRUE (kept.matches (bytes, sizeof (bytes) - 1));
+
+    EXPECT_EQ (said.upToFirstOccurrenceOf ("\n", true, false), said) << "one line: " << said;
+    EXPECT_TRUE (said.contains (temp.file().getFullPathName()) && said.contains (aside[0].getFullPathName())) << said;
 }
 
 TEST_F (RegistryStore, ConcurrentWritersFromTwoProcessesLoseNothing)

@@ -50,9 +50,9 @@ std::string quotedList (const char* const* texts, int count)
 
 enum class Buffers { separate, inPlace };
 
-// Runs a few blocks through an initialised instance. Every output with an input carries it;
-// with all outputs expected (processing), a single input is on every output as well.
-bool passesAudio (const HostedInstance& instance, const KwoAaxVariant& variant, Buffers buffers, bool everyOutput)
+// Runs a few blocks through an initialised instance: every output with an input carries it, and
+// a single input is on every output as well.
+bool passesAudio (const HostedInstance& instance, const KwoAaxVariant& variant, Buffers buffers)
 {
     constexpr int blockSize = 512;
     bool ok = true;
@@ -71,8 +71,7 @@ bool passesAudio (const HostedInstance& instance, const KwoAaxVariant& variant, 
         else
             instance.process (inputs, outputs);
 
-        const int checkedOutputs = everyOutput ? variant.numOutputs : variant.numInputs;
-        for (int ch = 0; ch < checkedOutputs; ++ch)
+        for (int ch = 0; ch < variant.numOutputs; ++ch)
             ok = ok && outputs[(size_t) ch] == expected[(size_t) (variant.numInputs == 1 ? 0 : ch)];
     }
     return ok;
@@ -99,12 +98,13 @@ void reportVariant (const KwoAaxInterface& factory, const KwoAaxVariant& variant
         bool bypassed;
     } runs[] = { { "separate buffers", Buffers::separate, false },
                  { "in place", Buffers::inPlace, false },
-                 { "bypassed on the input channels", Buffers::separate, true } };
+                 { "bypassed", Buffers::separate, true },
+                 { "bypassed in place", Buffers::inPlace, true } };
 
     for (const auto& run : runs)
     {
         factory.setBypassed (instance.get(), run.bypassed ? 1 : 0);
-        const bool ok = check (passesAudio (instance, variant, run.buffers, ! run.bypassed), std::string (run.label) + " audio of " + name);
+        const bool ok = check (passesAudio (instance, variant, run.buffers), std::string (run.label) + " audio of " + name);
         out << " " << run.label << (ok ? " pass audio;" : " ALTER AUDIO;");
     }
     out << "\n";

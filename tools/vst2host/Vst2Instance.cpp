@@ -83,6 +83,16 @@ void Vst2Instance::suspend() const
     dispatch (effMainsChanged, 0, 0);
 }
 
+void Vst2Instance::setBypassed (bool bypassed) const
+{
+    // fst-dev marks the opcode as one whose number it has not settled; JUCE's wrapper is built
+    // on the same headers and answers exactly this one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    dispatch (effSetBypass, 0, bypassed ? 1 : 0);
+#pragma GCC diagnostic pop
+}
+
 std::vector<char> Vst2Instance::getChunk() const
 {
     void* data = nullptr;

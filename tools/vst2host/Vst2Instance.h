@@ -27,6 +27,8 @@ public:
     bool setChannels (int numInputs, int numOutputs) const;
     void resume (double sampleRate, int blockSize) const;
     void suspend() const;
+    // The host's bypass of the effect (effSetBypass), as a host sends it while playing.
+    void setBypassed (bool bypassed) const;
 
     std::vector<char> getChunk() const;
     void setChunk (std::vector<char> chunk) const;

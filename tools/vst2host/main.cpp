@@ -1,5 +1,6 @@
 // A VST2 host for the project's tests: loads one module, prints its identity and checks the
-// pass-through of every channel configuration and the state chunk round trip.
+// pass-through of every channel configuration, processed and bypassed, and the state chunk
+// round trip.
 //
 //   kwo-vst2-host <module> [--expect <file>]
 //
@@ -36,12 +37,14 @@ std::string numberText (float v)
     return buffer;
 }
 
-// Runs a few blocks through one channel configuration; returns what the outputs should carry
-// (input i on output i, a single input on both outputs) compared with what they carry.
-bool passesThrough (const Vst2Instance& instance, int numInputs, int numOutputs)
+// Runs a few blocks through one channel configuration, processed or bypassed by the host;
+// returns what the outputs should carry (input i on output i, a single input on both outputs)
+// compared with what they carry.
+bool passesThrough (const Vst2Instance& instance, int numInputs, int numOutputs, bool bypassed)
 {
     constexpr int blockSize = 512;
     instance.resume (44100.0, blockSize);
+    instance.setBypassed (bypassed);
 
     bool ok = true;
     for (int block = 0; block < 4; ++block)
@@ -63,6 +66,7 @@ bool passesThrough (const Vst2Instance& instance, int numInputs, int numOutputs)
             ok = ok && outputs[(size_t) ch] == inputs[(size_t) (numInputs == 1 ? 0 : ch)];
     }
 
+    instance.setBypassed (false);
     instance.suspend();
     return ok;
 }
@@ -109,9 +113,13 @@ void reportChannels (const Vst2Instance& instance, std::ostream& out)
             out << "refused\n";
             continue;
         }
-        const bool ok = passesThrough (instance, c[0], c[1]);
-        check (ok, "pass-through of " + std::to_string (c[0]) + "-" + std::to_string (c[1]));
-        out << (ok ? "passes audio through\n" : "ALTERS AUDIO\n");
+        const auto name = std::to_string (c[0]) + "-" + std::to_string (c[1]);
+        const bool ok = passesThrough (instance, c[0], c[1], false);
+        check (ok, "pass-through of " + name);
+        const bool bypassedOk = passesThrough (instance, c[0], c[1], true);
+        check (bypassedOk, "bypassed pass-through of " + name);
+        out << (ok ? "passes audio through" : "ALTERS AUDIO") << "; bypassed "
+            << (bypassedOk ? "passes audio through\n" : "ALTERS AUDIO\n");
     }
 }
 
