@@ -33,11 +33,13 @@ void NeedleMeter::repaintChanged()
 {
     repaint (style.needleBands.between (prevValue, needleValue));
     repaint (style.ledArea);
-    if (showHold)
+    // A hold needle switched off since the last repaint must be wiped where it stood.
+    if (showHold || holdShown)
         repaint (style.holdBands.between (prevHold, holdValue));
 
     prevValue = needleValue;
     prevHold = holdValue;
+    holdShown = showHold;
 }
 
 void NeedleMeter::buildNeedle (juce::Path& path, float level, float inner, float outer) const

@@ -56,5 +56,6 @@ private:
     void drawLed (juce::Graphics& g) const;
 
     const NeedleMeterStyle& style;
+    bool holdShown = false; // showHold at the last repaintChanged
 };
 } // namespace kwo

@@ -6,7 +6,9 @@ namespace marlis
 {
 namespace
 {
-const kwo::NeedleBands bands { { 20, 20, 120, 96 }, { 130, 20, 100, 96 }, { 70, 20, 110, 96 }, { 20, 20, 220, 96 } };
+// The high band reaches two columns further than the needle at its right stop covers (up to
+// x 230.6 with the hold needle's width), so no part of a needle there lies at or past its edge.
+const kwo::NeedleBands bands { { 20, 20, 120, 96 }, { 130, 20, 102, 96 }, { 70, 20, 110, 96 }, { 20, 20, 220, 96 } };
 
 const kwo::NeedleMeterStyle vuStyle {
     needleAngle,

@@ -1,5 +1,9 @@
 #include "GuiTestSupport.h"
 
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+
 namespace juce
 {
 // JUCE's own message pump step, as plug-in hosts on Linux drive it.
@@ -8,6 +12,25 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace guitest
 {
+namespace
+{
+// JUCE sets its windows' WM_PROTOCOLS without creating the atom, which a desktop's window
+// manager always has; on a bare Xvfb that request fails and ends the process. The atoms are
+// created before JUCE first opens the display, and the connection stays open: when its last
+// client leaves, an X server resets and forgets every atom made since it started.
+const bool windowManagerAtomsExist = []
+{
+    if (std::getenv ("DISPLAY") == nullptr)
+        return false;
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return false;
+    for (const char* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_STATE", "WM_CHANGE_STATE" })
+        XInternAtom (display, name, False);
+    return true;
+}();
+} // namespace
+
 void pumpMessages()
 {
     while (juce::dispatchNextMessageOnSystemQueue (true))
@@ -54,6 +77,7 @@ juce::RectangleList<int> repaintsDuring (juce::Component& target, juce::Componen
 {
     juce::RectangleList<int> areas;
     target.setCachedComponentImage (new RepaintRecorder (areas));
+    areas.clear(); // installing the recorder repaints the whole component
     action();
     target.setCachedComponentImage (nullptr);
 
@@ -61,6 +85,22 @@ juce::RectangleList<int> repaintsDuring (juce::Component& target, juce::Componen
     for (const auto& area : areas)
         inAncestor.add (ancestor.getLocalArea (&target, area));
     return inAncestor;
+}
+
+bool sameArea (const juce::RectangleList<int>& a, const juce::RectangleList<int>& b)
+{
+    auto onlyA = a, onlyB = b;
+    onlyA.subtract (b);
+    onlyB.subtract (a);
+    return onlyA.isEmpty() && onlyB.isEmpty();
+}
+
+juce::String describe (const juce::RectangleList<int>& areas)
+{
+    juce::StringArray texts;
+    for (const auto& area : areas)
+        texts.add ("(" + area.toString() + ")");
+    return texts.joinIntoString (" ");
 }
 
 juce::String firstDifference (const juce::Image& a, const juce::Image& b)
@@ -79,7 +119,7 @@ DesktopWindow::DesktopWindow (juce::Component& c)
     : content (c), time (juce::Time::currentTimeMillis())
 {
     content.setTopLeftPosition (40, 40);
-    content.addToDesktop (juce::ComponentPeer::windowIsTemporary);
+    content.addToDesktop (0);
     content.setVisible (true);
     pumpMessages();
 }
@@ -134,6 +174,12 @@ void DesktopWindow::drag (juce::Point<int> from, juce::Point<int> to, juce::Modi
     }
     time += 10;
     send (to, modifiers);
+}
+
+void DesktopWindow::move (juce::Point<int> position)
+{
+    time += 10;
+    send (position, juce::ModifierKeys::currentModifiers.withoutMouseButtons());
 }
 
 void DesktopWindow::setModifiers (juce::ModifierKeys modifiers)

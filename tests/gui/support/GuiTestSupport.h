@@ -21,6 +21,10 @@ juce::Image renderAreas (juce::Component& component, const juce::Image& before, 
 // The areas that target asks to repaint while action runs, in ancestor's coordinates.
 juce::RectangleList<int> repaintsDuring (juce::Component& target, juce::Component& ancestor, const std::function<void()>& action);
 
+// Whether two lists of areas cover the same pixels, and a list as text.
+bool sameArea (const juce::RectangleList<int>& a, const juce::RectangleList<int>& b);
+juce::String describe (const juce::RectangleList<int>& areas);
+
 // The first pixel where two images differ, or nothing; for readable failures.
 juce::String firstDifference (const juce::Image& a, const juce::Image& b);
 
@@ -35,6 +39,8 @@ public:
     void click (juce::Point<int> position, juce::ModifierKeys modifiers = {});
     void doubleClick (juce::Point<int> position);
     void drag (juce::Point<int> from, juce::Point<int> to, juce::ModifierKeys modifiers = {}, int steps = 10);
+    void move (juce::Point<int> position);
+    // Modifier keys pressed or released: JUCE tells the component under the mouse.
     void setModifiers (juce::ModifierKeys modifiers);
 
     juce::ComponentPeer& peer() const;

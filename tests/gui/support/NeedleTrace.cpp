@@ -4,7 +4,7 @@
 
 namespace guitest
 {
-std::optional<NeedleTrace> traceNeedle (const juce::Image& image, juce::Point<double> pivot, double strokeWidth,
+std::optional<NeedleTrace> traceNeedle (const juce::Image& image, juce::Point<double> pivot,
                                         double aroundAngle, double halfWidth)
 {
     struct Covered
@@ -35,12 +35,19 @@ std::optional<NeedleTrace> traceNeedle (const juce::Image& image, juce::Point<do
 
     const double angle = std::atan2 (-sum.y, sum.x);
     const juce::Point<double> unit (std::cos (angle), -std::sin (angle));
-    double along = 0.0;
+    double along = 0.0, alongSquared = 0.0;
     for (const auto& c : covered)
-        along += c.coverage * (c.offset.x * unit.x + c.offset.y * unit.y);
+    {
+        const double s = c.offset.x * unit.x + c.offset.y * unit.y;
+        along += c.coverage * s;
+        alongSquared += c.coverage * s * s;
+    }
     along /= area;
 
-    const double halfLength = area / strokeWidth / 2.0;
+    // Coverage spreads evenly along the needle: its spread gives the length whatever the stroke's
+    // width or the renderer's scale of coverage. A pixel's own extent adds 1/12 to the variance.
+    const double variance = alongSquared / area - along * along - 1.0 / 12.0;
+    const double halfLength = std::sqrt (3.0 * juce::jmax (0.0, variance));
     const double outer = along + halfLength;
     return NeedleTrace { angle, along - halfLength, outer, pivot + unit * outer };
 }
