@@ -2,6 +2,8 @@
 #include "MarlisBackPanel.h"
 #include "MarlisFrontPanel.h"
 #include "MarlisSettings.h"
+#include "RecordingOpener.h"
+#include "Registry.h"
 #include "TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,25 @@ TEST_F (MarlisPanels, FrontControlsReportEveryUserAction)
     EXPECT_TRUE (panel.helpButton->getToggleState());
     EXPECT_EQ (panel.manualFile->getFullPathName(), "");
     panel.removeChangeListener (&changes);
+}
+
+TEST_F (MarlisPanels, HelpOpensTheRegisteredManualAsOneArgument)
+{
+    // Spaces, letters beyond ASCII, a quote and what a shell would run: all part of the name.
+    const auto folder = registry.directory().getChildFile (juce::CharPointer_UTF8 ("an user/Handb\xc3\xbc" "cher"));
+    const auto manual = folder.getChildFile ("O'Brien $(touch pwned) manual.pdf");
+    ASSERT_TRUE (folder.createDirectory());
+    ASSERT_TRUE (manual.replaceWithText ("%PDF"));
+    kwo::registry::setValue ("HKEY_CURRENT_USER\\Software\\Dravelle\\KWOMETERS21\\manualpath", manual.getFullPathName());
+    guitest::RecordingOpener opener (registry.directory());
+
+    marlis::FrontPanel panel;
+    EXPECT_EQ (*panel.manualFile, manual);
+    guitest::DesktopWindow window (panel);
+    window.click ({ 530, 3 });
+    EXPECT_EQ (opener.waitForRecord(), "1|" + manual.getFullPathName());
+    EXPECT_FALSE (juce::File::getCurrentWorkingDirectory().getChildFile ("pwned").exists());
+    EXPECT_FALSE (folder.getChildFile ("pwned").exists());
 }
 
 TEST_F (MarlisPanels, BackControlsReturnToTheirDoubleClickValues)
