@@ -73,18 +73,32 @@ private:
 };
 } // namespace
 
-juce::RectangleList<int> repaintsDuring (juce::Component& target, juce::Component& ancestor, const std::function<void()>& action)
+juce::RectangleList<int> repaintsDuring (std::initializer_list<juce::Component*> targets, juce::Component& ancestor,
+                                         const std::function<void()>& action)
 {
-    juce::RectangleList<int> areas;
-    target.setCachedComponentImage (new RepaintRecorder (areas));
-    areas.clear(); // installing the recorder repaints the whole component
+    std::vector<juce::RectangleList<int>> areas (targets.size());
+    auto list = areas.begin();
+    for (auto* target : targets)
+        target->setCachedComponentImage (new RepaintRecorder (*list++));
+    for (auto& a : areas)
+        a.clear(); // installing a recorder repaints the whole component
+
     action();
-    target.setCachedComponentImage (nullptr);
 
     juce::RectangleList<int> inAncestor;
-    for (const auto& area : areas)
-        inAncestor.add (ancestor.getLocalArea (&target, area));
+    list = areas.begin();
+    for (auto* target : targets)
+    {
+        target->setCachedComponentImage (nullptr);
+        for (const auto& area : *list++)
+            inAncestor.add (ancestor.getLocalArea (target, area));
+    }
     return inAncestor;
+}
+
+juce::RectangleList<int> repaintsDuring (juce::Component& target, juce::Component& ancestor, const std::function<void()>& action)
+{
+    return repaintsDuring ({ &target }, ancestor, action);
 }
 
 bool sameArea (const juce::RectangleList<int>& a, const juce::RectangleList<int>& b)

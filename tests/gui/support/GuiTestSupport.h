@@ -18,7 +18,9 @@ juce::Image render (juce::Component& component);
 // What a repaint of only the given areas (component coordinates) paints over before.
 juce::Image renderAreas (juce::Component& component, const juce::Image& before, const juce::RectangleList<int>& areas);
 
-// The areas that target asks to repaint while action runs, in ancestor's coordinates.
+// The areas that the targets ask to repaint while action runs, in ancestor's coordinates.
+juce::RectangleList<int> repaintsDuring (std::initializer_list<juce::Component*> targets, juce::Component& ancestor,
+                                         const std::function<void()>& action);
 juce::RectangleList<int> repaintsDuring (juce::Component& target, juce::Component& ancestor, const std::function<void()>& action);
 
 // Whether two lists of areas cover the same pixels, and a list as text.
