@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisAudioProcessorEditor.h"
+#include "OpenEditor.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,7 @@ struct EditorUnderTest
     {
         processor.setPlayConfigDetails (2, 2, 48000.0, 960);
         processor.prepareToPlay (48000.0, 960);
-        editor.reset (dynamic_cast<marlis::KwoMarlisAudioProcessorEditor*> (processor.createEditorIfNeeded()));
+        editor = openEditor<marlis::KwoMarlisAudioProcessorEditor> (processor);
         editor->stopTimer();
         guitest::pumpMessages();
     }
@@ -35,7 +36,7 @@ struct EditorUnderTest
     }
 
     marlis::KwoMarlisAudioProcessor processor;
-    std::unique_ptr<marlis::KwoMarlisAudioProcessorEditor> editor;
+    OpenEditor<marlis::KwoMarlisAudioProcessorEditor> editor;
     juce::AudioBuffer<float> buffer { 2, 960 };
     juce::MidiBuffer midi;
     int blocks = 0;

@@ -2,6 +2,7 @@
 #include "KwoMarlisAudioProcessor.h"
 #include "LegacyApi.h"
 #include "MarlisSettings.h"
+#include "OpenEditor.h"
 #include "TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ private:
 // Opens the editor as a host does, runs ticks by hand and delivers its messages, then closes it.
 void useEditor (juce::AudioProcessor& processor, int ticks)
 {
-    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditorIfNeeded());
+    const auto editor = openEditor (processor);
     ASSERT_NE (editor, nullptr);
     auto& timer = dynamic_cast<juce::Timer&> (*editor);
     timer.stopTimer();

@@ -4,6 +4,7 @@
 #include "LegacyApi.h"
 #include "MarlisFixture.h"
 #include "NumberText.h"
+#include "OpenEditor.h"
 #include "SettingSteps.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ protected:
     // The editor as a host opens it; its timer is stopped so the test drives every tick.
     KwoMarlisAudioProcessorEditor& open()
     {
-        editor.reset (dynamic_cast<KwoMarlisAudioProcessorEditor*> (processor->createEditorIfNeeded()));
+        editor = openEditor<KwoMarlisAudioProcessorEditor> (*processor);
         editor->stopTimer();
         return *editor;
     }
@@ -68,7 +69,7 @@ protected:
 
     HostNotifications notifications;
     std::unique_ptr<KwoMarlisAudioProcessor> processor;
-    std::unique_ptr<KwoMarlisAudioProcessorEditor> editor;
+    OpenEditor<KwoMarlisAudioProcessorEditor> editor;
 };
 
 // Whether the front panel's meter windows show face n of the strip.
@@ -281,7 +282,7 @@ TEST_F (MarlisEditor, ASettingChangedInOneEditorReachesTheOtherAtItsNextTick)
     start();
     auto& first = open();
     auto otherProcessor = std::make_unique<KwoMarlisAudioProcessor>();
-    std::unique_ptr<KwoMarlisAudioProcessorEditor> other (dynamic_cast<KwoMarlisAudioProcessorEditor*> (otherProcessor->createEditorIfNeeded()));
+    auto other = openEditor<KwoMarlisAudioProcessorEditor> (*otherProcessor);
     other->stopTimer();
     guitest::pumpMessages();
 

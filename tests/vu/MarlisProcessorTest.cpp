@@ -1,5 +1,6 @@
 #include "MarlisFixture.h"
 #include "LegacyApi.h"
+#include "OpenEditor.h"
 
 #include <thread>
 
@@ -42,7 +43,7 @@ TEST_F (MarlisProcessor, Identity)
     EXPECT_EQ (p.getInputChannelName (0), "1");
     EXPECT_EQ (p.getOutputChannelName (1), "2");
     EXPECT_TRUE (p.hasEditor());
-    const std::unique_ptr<juce::AudioProcessorEditor> editor (p.createEditorIfNeeded());
+    const auto editor = openEditor (p);
     ASSERT_NE (editor, nullptr);
     EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, 540, 167));
     EXPECT_FALSE (p.acceptsMidi());

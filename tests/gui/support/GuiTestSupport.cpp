@@ -18,16 +18,15 @@ namespace
 // manager always has; on a bare Xvfb that request fails and ends the process. The atoms are
 // created before JUCE first opens the display, and the connection stays open: when its last
 // client leaves, an X server resets and forgets every atom made since it started.
-const bool windowManagerAtomsExist = []
+Display* const displayKeepingTheAtoms = []() -> Display*
 {
     if (std::getenv ("DISPLAY") == nullptr)
-        return false;
+        return nullptr;
     auto* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return false;
-    for (const char* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_STATE", "WM_CHANGE_STATE" })
-        XInternAtom (display, name, False);
-    return true;
+    if (display != nullptr)
+        for (const char* name : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "_NET_WM_PING", "WM_STATE", "WM_CHANGE_STATE" })
+            XInternAtom (display, name, False);
+    return display;
 }();
 } // namespace
 
