@@ -1,9 +1,13 @@
 // Cost of the stereo VU editor on the message thread: one meter tick with moving needles, the
 // repaint of only the bands that tick asked for, and, for comparison, a repaint of the whole
 // editor. Painting goes into an image with JUCE's software renderer, as on a host's screen.
+// Beside it, the one-needle editor's settings poll: reading the saved settings from the store,
+// and applying them, which is all the audio thread may have to wait for.
 #include "GuiTestSupport.h"
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisAudioProcessorEditor.h"
+#include "KwoMarlisMAudioProcessor.h"
+#include "MarlisSettings.h"
 #include "OpenEditor.h"
 
 #include <benchmark/benchmark.h>
@@ -92,7 +96,27 @@ void fullRepaint (benchmark::State& state)
     }
 }
 
+void pollReadsSavedSettings (benchmark::State& state)
+{
+    marlis::saveAllSettings();
+    for (auto _ : state)
+        benchmark::DoNotOptimize (marlism::readSavedSettings());
+}
+
+void pollAppliesSettingsUnderTheLock (benchmark::State& state)
+{
+    marlism::KwoMarlisMAudioProcessor processor;
+    const auto saved = marlism::readSavedSettings();
+    for (auto _ : state)
+    {
+        const juce::ScopedLock lock (processor.getCallbackLock());
+        marlism::applySettings (processor, saved);
+    }
+}
+
 BENCHMARK (tick)->Unit (benchmark::kMicrosecond);
+BENCHMARK (pollReadsSavedSettings)->Unit (benchmark::kMicrosecond);
+BENCHMARK (pollAppliesSettingsUnderTheLock)->Unit (benchmark::kMicrosecond);
 BENCHMARK (paintTickBands)->Unit (benchmark::kMicrosecond);
 BENCHMARK (fullRepaint)->Unit (benchmark::kMicrosecond);
 } // namespace

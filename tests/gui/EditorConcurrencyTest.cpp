@@ -1,5 +1,6 @@
 #include "GuiTestSupport.h"
 #include "KwoMarlisAudioProcessor.h"
+#include "KwoMarlisMAudioProcessor.h"
 #include "LegacyApi.h"
 #include "MarlisSettings.h"
 #include "OpenEditor.h"
@@ -24,6 +25,7 @@ struct Product
 
 const Product products[] = {
     { "KwoMarlis", [] { return std::make_unique<marlis::KwoMarlisAudioProcessor>(); } },
+    { "KwoMarlisM", [] { return std::make_unique<marlism::KwoMarlisMAudioProcessor>(); } },
 };
 
 // A host thread that runs blocks under the callback lock, as the wrappers do, with loud bursts

@@ -4,6 +4,7 @@
 #include "MarlisSettings.h"
 #include "MeterTick.h"
 #include "SettingSteps.h"
+#include "TurnOver.h"
 
 KWO_BEGIN_LEGACY_API
 
@@ -122,14 +123,14 @@ void KwoMarlisAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcas
     if (frontPanel->flipToBack)
     {
         frontPanel->flipToBack = false;
-        showPanel (*backPanel, *frontPanel);
+        kwo::turnOver (*this, *backPanel, *frontPanel);
     }
 
     if (backPanel->flipToFront)
     {
         saveAllSettings();
         backPanel->flipToFront = false;
-        showPanel (*frontPanel, *backPanel);
+        kwo::turnOver (*this, *frontPanel, *backPanel);
     }
 
     backPanel->changed = false;
@@ -158,15 +159,6 @@ void KwoMarlisAudioProcessorEditor::pushControls()
 
     front.backlitIndex = backlitIndexOf (processor.getSetting (backlitIndex));
     front.composeBackground (front.lrmsButton->getToggleState());
-}
-
-void KwoMarlisAudioProcessorEditor::showPanel (juce::Component& shown, juce::Component& hidden)
-{
-    hidden.toBack();
-    shown.toFront (true);
-    hidden.setVisible (false);
-    shown.setVisible (true);
-    repaint();
 }
 
 void KwoMarlisAudioProcessorEditor::handleCommandMessage (int commandId)

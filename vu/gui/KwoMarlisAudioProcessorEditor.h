@@ -36,7 +36,6 @@ private:
     // The part of a tick that needs the processor's callback lock.
     void updateMeters();
     void pushControls();
-    void showPanel (juce::Component& shown, juce::Component& hidden);
 
     KwoMarlisAudioProcessor& processor;
 

@@ -4,13 +4,13 @@
 #include "MarlisArt.h"
 #include "PanelArt.h"
 #include "ShellOpen.h"
+#include "VuFaces.h"
 
 namespace marlis
 {
 namespace
 {
-constexpr int faceWidth = 250, faceHeight = 122;
-const juce::Point<int> faceCorners[] = { { 12, 16 }, { 277, 16 } };
+const juce::Point<int> meterWindows[] = { { 12, 16 }, { 277, 16 } };
 } // namespace
 
 FrontPanel::FrontPanel()
@@ -83,11 +83,8 @@ void FrontPanel::buttonClicked (juce::Button* button)
 void FrontPanel::composeBackground (bool midSide)
 {
     background = midSide ? bgMS : bgLR;
-    {
-        juce::Graphics g (background);
-        for (const auto corner : faceCorners)
-            g.drawImage (faceStrip, corner.x, corner.y, faceWidth, faceHeight, 0, faceHeight * backlitIndex, faceWidth, faceHeight, false);
-    }
+    for (const auto window : meterWindows)
+        drawFace (background, faceStrip, backlitIndex, window);
     repaint();
 }
 } // namespace marlis
