@@ -61,33 +61,38 @@ void SliderMidAttenLook::drawLinearSlider (juce::Graphics& g, int, int, int, int
     drawFrame (g, kwo::strip::midAttenFrame (slider.getValue()), frameSize, { frameSize.width, frameSize.height });
 }
 
+KnobLook::KnobLook (const char* png, int pngSize, FrameRule rule)
+    : FilmStripLook (png, pngSize), frameFor (rule)
+{
+}
+
 void KnobLook::drawRotarySlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float, float,
                                  juce::Slider& slider)
 {
     drawFrame (g, frameFor (slider, sliderPos), knobFrame, { x, y, width, height });
 }
 
-int Slider1Look::frameFor (const juce::Slider& slider, float) const
+Slider1Look::Slider1Look (const char* png, int pngSize)
+    : KnobLook (png, pngSize, [] (const juce::Slider& s, float) { return kwo::knob::backlitFrame (s.getValue()); })
 {
-    return kwo::knob::backlitFrame (slider.getValue());
 }
 
-int SliderRefLook::frameFor (const juce::Slider& slider, float) const
+SliderRefLook::SliderRefLook (const char* png, int pngSize)
+    : KnobLook (png, pngSize, [] (const juce::Slider& s, float) { return kwo::knob::referenceFrame (s.getValue()); })
 {
-    return kwo::knob::referenceFrame (slider.getValue());
 }
 
-int SliderUniLook::frameFor (const juce::Slider& slider, float) const
+SliderUniLook::SliderUniLook (const char* png, int pngSize)
+    : KnobLook (png, pngSize, [] (const juce::Slider& s, float) { return kwo::knob::timeFrame (s.getValue(), s.getMaximum()); })
 {
-    return kwo::knob::timeFrame (slider.getValue(), slider.getMaximum());
 }
 
-int SliderRefLedLook::frameFor (const juce::Slider&, float proportion) const
+SliderRefLedLook::SliderRefLedLook (const char* png, int pngSize)
+    : KnobLook (png, pngSize, [] (const juce::Slider&, float p) { return kwo::knob::overRefFrame (p); })
 {
-    return kwo::knob::overRefFrame (proportion);
 }
 
-int SliderOverLedLook::frameFor (const juce::Slider&, float proportion) const
+SliderOverLedLook::SliderOverLedLook (const char* png, int pngSize)
+    : KnobLook (png, pngSize, [] (const juce::Slider&, float p) { return kwo::knob::oversFrame (p); })
 {
-    return kwo::knob::oversFrame (proportion);
 }

@@ -76,60 +76,47 @@ private:
 class KnobLook : public FilmStripLook
 {
 public:
-    using FilmStripLook::FilmStripLook;
+    using FrameRule = int (*) (const juce::Slider& slider, float proportion);
+
+    KnobLook (const char* png, int pngSize, FrameRule rule);
     void drawRotarySlider (juce::Graphics&, int x, int y, int width, int height, float sliderPos, float startAngle,
                            float endAngle, juce::Slider&) override;
 
-protected:
-    virtual int frameFor (const juce::Slider& slider, float proportion) const = 0;
+private:
+    const FrameRule frameFor;
 };
 
 // BACKLIT, five positions.
 class Slider1Look : public KnobLook
 {
 public:
-    using KnobLook::KnobLook;
-
-protected:
-    int frameFor (const juce::Slider& slider, float proportion) const override;
+    Slider1Look (const char* png, int pngSize);
 };
 
 // REFERENCE, 0..24 in whole or fine steps.
 class SliderRefLook : public KnobLook
 {
 public:
-    using KnobLook::KnobLook;
-
-protected:
-    int frameFor (const juce::Slider& slider, float proportion) const override;
+    SliderRefLook (const char* png, int pngSize);
 };
 
 // The continuous time knobs, over their whole range.
 class SliderUniLook : public KnobLook
 {
 public:
-    using KnobLook::KnobLook;
-
-protected:
-    int frameFor (const juce::Slider& slider, float proportion) const override;
+    SliderUniLook (const char* png, int pngSize);
 };
 
 // LED REF, four positions.
 class SliderRefLedLook : public KnobLook
 {
 public:
-    using KnobLook::KnobLook;
-
-protected:
-    int frameFor (const juce::Slider& slider, float proportion) const override;
+    SliderRefLedLook (const char* png, int pngSize);
 };
 
 // OVERs, ten positions.
 class SliderOverLedLook : public KnobLook
 {
 public:
-    using KnobLook::KnobLook;
-
-protected:
-    int frameFor (const juce::Slider& slider, float proportion) const override;
+    SliderOverLedLook (const char* png, int pngSize);
 };

@@ -4,7 +4,7 @@
 #include "MarlisSettings.h"
 #include "MeterTick.h"
 #include "SettingSteps.h"
-#include "TurnOver.h"
+#include "PanelStack.h"
 
 KWO_BEGIN_LEGACY_API
 
@@ -45,17 +45,8 @@ KwoMarlisAudioProcessorEditor::KwoMarlisAudioProcessorEditor (KwoMarlisAudioProc
     setSize (540, 167);
 
     backPanel = std::make_unique<BackPanel>();
-    addAndMakeVisible (*backPanel);
-    backPanel->setOpaque (true);
-    backPanel->setBounds (0, 0, backPanel->getWidth(), backPanel->getHeight());
-    backPanel->setVisible (false);
-    backPanel->addChangeListener (this);
-
     frontPanel = std::make_unique<FrontPanel>();
-    addAndMakeVisible (*frontPanel);
-    frontPanel->setOpaque (true);
-    frontPanel->setBounds (0, 0, frontPanel->getWidth(), frontPanel->getHeight());
-    frontPanel->addChangeListener (this);
+    kwo::stackPanels (*this, *backPanel, *frontPanel);
 
     frontPanel->meterLeft->setValues (0, 0, 0, 0);
     frontPanel->meterRight->setValues (0, 0, 0, 0);

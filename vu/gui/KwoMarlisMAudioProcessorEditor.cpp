@@ -3,7 +3,7 @@
 #include "LegacyApi.h"
 #include "MeterTick.h"
 #include "SettingSteps.h"
-#include "TurnOver.h"
+#include "PanelStack.h"
 
 #include <optional>
 
@@ -23,17 +23,8 @@ KwoMarlisMAudioProcessorEditor::KwoMarlisMAudioProcessorEditor (KwoMarlisMAudioP
     setSize (274, 167);
 
     backPanel = std::make_unique<BackPanel>();
-    addAndMakeVisible (*backPanel);
-    backPanel->setOpaque (true);
-    backPanel->setBounds (0, 0, backPanel->getWidth(), backPanel->getHeight());
-    backPanel->setVisible (false);
-    backPanel->addChangeListener (this);
-
     frontPanel = std::make_unique<FrontPanel>();
-    addAndMakeVisible (*frontPanel);
-    frontPanel->setOpaque (true);
-    frontPanel->setBounds (0, 0, frontPanel->getWidth(), frontPanel->getHeight());
-    frontPanel->addChangeListener (this);
+    kwo::stackPanels (*this, *backPanel, *frontPanel);
 
     frontPanel->meter->setValues (0, 0, 0, 0);
     // Every opening takes the stereo product's latest saved calibration.
