@@ -117,6 +117,14 @@ bool Instance::setChunk (std::uint32_t chunkId, const void* data, size_t size)
     return false;
 }
 
+void Instance::closeEditor()
+{
+    // As JUCE's own wrappers do: the processor forgets its editor before the editor goes.
+    if (editor != nullptr)
+        processor->editorBeingDeleted (editor.get());
+    editor.reset();
+}
+
 bool Instance::openEditor (void* parentWindow)
 {
     if (editor == nullptr && processor->hasEditor())

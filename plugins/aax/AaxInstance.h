@@ -42,7 +42,7 @@ public:
     // Opens the editor inside a native window; false when the product has none.
     bool openEditor (void* parentWindow);
     juce::Component* getEditor() const { return editor.get(); }
-    void closeEditor() { editor.reset(); }
+    void closeEditor();
 
 private:
     const int numInputs, numOutputs;
