@@ -1,6 +1,7 @@
 // The stereo VU processor driven through the plug-in layer: what only its public state shows.
 
 #include "AaxInstance.h"
+#include "GuiTestSupport.h"
 #include "KwoAax.h"
 #include "KwoMarlisAudioProcessor.h"
 #include "TempRegistry.h"
@@ -61,6 +62,38 @@ TEST (MarlisThroughLayer, BypassedBlocksPassTheAudioAndMeterNothing)
     f->setBypassed (handle, 0);
     f->process (handle, in, out, n);
     EXPECT_FALSE (MeterState (processor) == before);
+
+    f->destroy (handle);
+    EXPECT_EQ (ACFShutdown(), KWO_AAX_OK);
+}
+
+// Opened, closed and opened again through the function table at the editor's size: the
+// processor lets go of each closed editor, and idle serves the open one.
+TEST (MarlisThroughLayer, TheEditorOpensClosesAndOpensAgain)
+{
+    TempRegistry registry;
+    ASSERT_EQ (ACFStartup(), KWO_AAX_OK);
+    const KwoAaxInterface* f = nullptr;
+    ASSERT_EQ (ACFGetClassFactory (&f), KWO_AAX_OK);
+    KwoAaxVariant stereo {};
+    ASSERT_EQ (ACFRegisterComponent (0, &stereo), KWO_AAX_OK);
+
+    auto* handle = f->create (stereo.plugInId);
+    ASSERT_NE (handle, nullptr);
+    auto& processor = reinterpret_cast<kwo::aax::Instance*> (handle)->getProcessor();
+
+    for (int round = 0; round < 2; ++round)
+    {
+        int32_t width = 0, height = 0;
+        ASSERT_EQ (f->openEditor (handle, nullptr, &width, &height), 1);
+        EXPECT_EQ (width, 540);
+        EXPECT_EQ (height, 167);
+        EXPECT_NE (processor.getActiveEditor(), nullptr);
+        f->idle (handle);
+        f->closeEditor (handle);
+        EXPECT_EQ (processor.getActiveEditor(), nullptr);
+        guitest::pumpMessages();
+    }
 
     f->destroy (handle);
     EXPECT_EQ (ACFShutdown(), KWO_AAX_OK);
