@@ -1,6 +1,5 @@
 #include "AaxInstance.h"
 
-#include "EditorWindow.h"
 #include "LegacyApi.h"
 #include "ParameterChunk.h"
 
@@ -114,18 +113,19 @@ bool Instance::setChunk (std::uint32_t chunkId, const void* data, size_t size)
 
 bool Instance::openEditor (void* parentWindow)
 {
-    if (editor == nullptr && processor->hasEditor())
+    closeEditor();
+    if (processor->hasEditor())
         editor.reset (processor->createEditorIfNeeded());
-
     if (editor == nullptr)
         return false;
 
-    attachToHostWindow (*editor, parentWindow);
+    editorWindow = std::make_unique<EditorWindow> (*editor, parentWindow);
     return true;
 }
 
 void Instance::closeEditor()
 {
+    editorWindow.reset();
     if (editor == nullptr)
         return;
 

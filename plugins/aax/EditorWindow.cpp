@@ -15,29 +15,37 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 
 namespace kwo::aax
 {
-namespace
+EditorWindow::EditorWindow (juce::Component& e, void* parentWindow)
+    : editor (e)
 {
-#if JUCE_LINUX
-void reparent (juce::Component& editor, void* parentWindow)
-{
-    auto* x11 = juce::X11Symbols::getInstance();
-    auto* display = juce::XWindowSystem::getInstance()->getDisplay();
-    x11->xReparentWindow (display, (::Window) editor.getWindowHandle(), (::Window) (juce::pointer_sized_uint) parentWindow, 0, 0);
-    // The host may move or resize its window right after this call: the server must know first.
-    x11->xFlush (display);
-}
-#endif
-} // namespace
+    setOpaque (true);
+    addAndMakeVisible (editor);
+    editor.setTopLeftPosition (0, 0);
+    setSize (editor.getWidth(), editor.getHeight());
 
-void attachToHostWindow (juce::Component& editor, void* parentWindow)
-{
-    editor.setVisible (false);
-    editor.addToDesktop (0, parentWindow);
+    addToDesktop (0, parentWindow);
    #if JUCE_LINUX
     if (parentWindow != nullptr)
-        reparent (editor, parentWindow);
+    {
+        auto* x11 = juce::X11Symbols::getInstance();
+        auto* display = juce::XWindowSystem::getInstance()->getDisplay();
+        x11->xReparentWindow (display, (::Window) getWindowHandle(), (::Window) (juce::pointer_sized_uint) parentWindow, 0, 0);
+        // The host may move or resize its window right after this call: the server must know first.
+        x11->xFlush (display);
+    }
    #endif
-    editor.setVisible (true);
+    setVisible (true);
+}
+
+EditorWindow::~EditorWindow()
+{
+    removeChildComponent (&editor);
+}
+
+void EditorWindow::childBoundsChanged (juce::Component* child)
+{
+    if (child == &editor)
+        setSize (editor.getWidth(), editor.getHeight());
 }
 
 void dispatchPendingMessages()

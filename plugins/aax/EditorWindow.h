@@ -2,13 +2,28 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-// What the editor calls of the layer need from the platform's windowing.
 namespace kwo::aax
 {
-// Puts an editor into a host's native window as JUCE's VST2 wrapper does: on Linux an X11 window
-// made inside the host's and reparented there, flushed before the host moves or resizes it; on
-// Windows a child window of the host's.
-void attachToHostWindow (juce::Component& editor, void* parentWindow);
+// The window that holds an editor inside a host's native window, as JUCE's own plug-in wrappers
+// hold theirs: a component of the editor's size put on the desktop as a child of the host's
+// window (on Linux an X11 window made inside the host's and reparented there, flushed before the
+// host moves or resizes it), with the editor inside. The editor itself never becomes a window:
+// JUCE keeps desktop windows on screen, which moves a child window within the host's on Windows.
+class EditorWindow : public juce::Component
+{
+public:
+    EditorWindow (juce::Component& editor, void* parentWindow);
+    // Takes the editor out; its owner deletes it.
+    ~EditorWindow() override;
+
+    // Follows the editor's size.
+    void childBoundsChanged (juce::Component* child) override;
+
+private:
+    juce::Component& editor;
+
+    JUCE_DECLARE_NON_COPYABLE (EditorWindow)
+};
 
 // Handles the module's pending messages (timers, repaints, window and mouse events) on the
 // message thread and returns without waiting. On Windows the host's message loop delivers them,
