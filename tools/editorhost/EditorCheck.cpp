@@ -107,12 +107,12 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
 
     window.setContentSize (width, height);
     pump (editor, window, 0.5);
-    int childWidth = 0, childHeight = 0;
-    window.childWindowSize (childWidth, childHeight);
+    const auto child = window.childWindowArea();
     const auto* layout = layoutOfSize (width, height);
-    out << "editor: " << width << " x " << height << ", its window " << childWidth << " x " << childHeight
-        << ", " << (layout != nullptr ? layout->name : "an unknown") << " layout\n";
-    check (childWidth == width && childHeight == height, "the editor's window has the size the editor gave");
+    out << "editor: " << width << " x " << height << ", its window " << child.width << " x " << child.height << " at "
+        << pointText ({ child.x, child.y }) << ", " << (layout != nullptr ? layout->name : "an unknown") << " layout\n";
+    check (child.width == width && child.height == height, "the editor's window has the size the editor gave");
+    check (child.x == 0 && child.y == 0, "the editor's window fills the host's from its top left corner");
     if (! check (layout != nullptr, "an editor of a known size"))
     {
         editor.close();

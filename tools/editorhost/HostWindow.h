@@ -32,8 +32,9 @@ public:
     // Sizes the inside of the window, where the editor goes, and shows the window.
     void setContentSize (int width, int height);
 
-    // The size of the plug-in's own window inside this one (its first child), 0 x 0 without one.
-    void childWindowSize (int& width, int& height) const;
+    // Where the plug-in's own window (the first child of this one) lies in the inside of this
+    // one; empty without one.
+    Area childWindowArea() const;
 
     // Handles what the window system has for the host's own window, without waiting.
     void handleEvents();

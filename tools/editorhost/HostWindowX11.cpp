@@ -81,22 +81,20 @@ void HostWindow::setContentSize (int width, int height)
     XSync (native->display, False);
 }
 
-void HostWindow::childWindowSize (int& width, int& height) const
+Area HostWindow::childWindowArea() const
 {
-    width = height = 0;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int numChildren = 0;
     if (XQueryTree (native->display, native->window, &root, &parent, &children, &numChildren) == 0)
-        return;
+        return {};
 
+    Area area;
     XWindowAttributes attributes {};
     if (numChildren > 0 && XGetWindowAttributes (native->display, children[0], &attributes) != 0)
-    {
-        width = attributes.width;
-        height = attributes.height;
-    }
+        area = { attributes.x, attributes.y, attributes.width, attributes.height };
     if (children != nullptr)
         XFree (children);
+    return area;
 }
 
 void HostWindow::handleEvents()
