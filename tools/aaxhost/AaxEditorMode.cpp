@@ -5,7 +5,6 @@
 #include "HostedInstance.h"
 
 #include <iostream>
-#include <sstream>
 
 namespace
 {
@@ -69,23 +68,15 @@ void reportEditor (const AaxBundle& bundle, editorhost::HostWindow& window, cons
 
 int runAaxEditorMode (const hostreport::Arguments& arguments)
 {
-    // The window comes first, as in a host that is up before it loads plug-ins.
-    editorhost::HostWindow window ("Kwo test host");
-    if (! window.isOpen())
-    {
-        std::cerr << "cannot open the host's window: " << window.error() << "\n";
-        return 1;
-    }
-
-    std::ostringstream report;
+    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report)
     {
         const AaxBundle bundle (arguments.plugIn);
         if (! bundle.isLoaded())
         {
             std::cerr << "cannot load " << arguments.plugIn << ": " << bundle.error() << "\n";
-            return 1;
+            return false;
         }
         reportEditor (bundle, window, arguments, report);
-    }
-    return hostreport::finish (report.str(), "");
+        return true;
+    });
 }

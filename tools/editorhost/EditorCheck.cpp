@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <thread>
 
 namespace editorhost
@@ -171,5 +173,20 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
     if (run.extraCycles > 0)
         out << "opened and closed " << reopened << " more times while the audio ran\n";
     return true;
+}
+
+int runEditorMode (const std::function<bool (HostWindow& window, std::ostream& report)>& session)
+{
+    HostWindow window ("Kwo test host");
+    if (! window.isOpen())
+    {
+        std::cerr << "cannot open the host's window: " << window.error() << "\n";
+        return 1;
+    }
+
+    std::ostringstream report;
+    if (! session (window, report))
+        return 1;
+    return hostreport::finish (report.str(), "");
 }
 } // namespace editorhost

@@ -3,6 +3,7 @@
 #include "HostAudioThread.h"
 #include "HostWindow.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -39,4 +40,10 @@ struct EditorRun
 // is reported as such and passes; the result tells whether there was one.
 bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread::ProcessBlock& process,
                 int numInputs, int numOutputs, const EditorRun& run, std::ostream& out);
+
+// A test host's editor mode around session: opens the host's window first, as a host that is up
+// before it loads plug-ins, then lets session load the plug-in and write its report. Returns the
+// exit status: 1 when the window could not be opened or session returned false (it could not
+// load the plug-in), otherwise that of hostreport::finish.
+int runEditorMode (const std::function<bool (HostWindow& window, std::ostream& report)>& session);
 } // namespace editorhost

@@ -5,7 +5,6 @@
 #include "Vst2Instance.h"
 
 #include <iostream>
-#include <sstream>
 
 namespace
 {
@@ -37,26 +36,18 @@ private:
 
 int runVst2EditorMode (const hostreport::Arguments& arguments)
 {
-    // The window comes first, as in a host that is up before it loads plug-ins.
-    editorhost::HostWindow window ("Kwo test host");
-    if (! window.isOpen())
+    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report)
     {
-        std::cerr << "cannot open the host's window: " << window.error() << "\n";
-        return 1;
-    }
+        const ModuleLoader module (arguments.plugIn);
+        if (! module.isLoaded())
+        {
+            std::cerr << "cannot load " << arguments.plugIn << ": " << module.error() << "\n";
+            return false;
+        }
 
-    const ModuleLoader module (arguments.plugIn);
-    if (! module.isLoaded())
-    {
-        std::cerr << "cannot load " << arguments.plugIn << ": " << module.error() << "\n";
-        return 1;
-    }
-
-    std::ostringstream report;
-    {
         const Vst2Instance instance ((Vst2Instance::EntryPoint) module.symbol ("VSTPluginMain"));
         if (! check (instance.isOpen(), "effect created"))
-            return 1;
+            return false;
 
         auto& effect = instance.get();
         const auto name = instance.text (effGetEffectName);
@@ -77,6 +68,6 @@ int runVst2EditorMode (const hostreport::Arguments& arguments)
         check (opened == flagged, "effFlagsHasEditor tells whether there is an editor");
 
         instance.suspend();
-    }
-    return hostreport::finish (report.str(), "");
+        return true;
+    });
 }
