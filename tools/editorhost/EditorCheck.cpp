@@ -62,10 +62,18 @@ void pump (HostedEditor& editor, HostWindow& window, double seconds)
 // after each over, show lit. Waits for the next such half second when the machine was too slow.
 Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const HostAudioThread& audio)
 {
+    const auto inTime = [&audio]
+    {
+        const auto seconds = OverSignal::secondsIntoOvers (audio.position());
+        return seconds >= 0.1 && seconds < 0.2;
+    };
+    // An audio thread that stands still fails the checks on the pictures rather than hang.
+    const auto giveUp = clock::now() + std::chrono::seconds (10);
+
     Picture picture;
     for (int attempt = 0; attempt < 5; ++attempt)
     {
-        while (! (OverSignal::secondsIntoOvers (audio.position()) >= 0.1 && OverSignal::secondsIntoOvers (audio.position()) < 0.2))
+        while (! inTime() && clock::now() < giveUp)
             pump (editor, window, 0.0);
 
         // Three editor ticks, then the picture.
