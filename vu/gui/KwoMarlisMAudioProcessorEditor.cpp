@@ -75,8 +75,7 @@ void KwoMarlisMAudioProcessorEditor::updateMeter()
     if (meter.clearOverRequest)
     {
         meter.clearOverRequest = false;
-        if (led == 0.0f)
-            led = -1.0f;
+        led = kwo::dimLedSwitchedOff (led);
     }
 
     meter.setValues (needle, hold, holdParameter, led);

@@ -14,14 +14,6 @@ const juce::Rectangle<int> BackPanel::holdTextArea { 59, 147, 52, 14 };
 namespace
 {
 const juce::Rectangle<int> versionArea { 290, 84, 110, 14 };
-
-template <typename SliderType>
-std::unique_ptr<SliderType> makeKnob (juce::Rectangle<int> bounds, double maximum, juce::LookAndFeel& look, double doubleClickValue)
-{
-    auto knob = std::make_unique<SliderType>();
-    kwo::setUpPanelSlider (*knob, juce::Slider::RotaryVerticalDrag, bounds, maximum, look, doubleClickValue);
-    return knob;
-}
 } // namespace
 
 BackPanel::BackPanel()
@@ -36,9 +28,9 @@ BackPanel::BackPanel()
 {
     setSize (540, 167);
 
-    backlitSlider = makeKnob<juce::Slider> ({ 195, 33, 43, 41 }, 4.0, backlitLook, 2.0);
-    integrationSlider = makeKnob<mySlider> ({ 105, 33, 43, 41 }, 20.0, timeLook, 10.0);
-    referenceSlider = makeKnob<mySlider1> ({ 24, 34, 43, 41 }, 24.0, referenceLook, 12.0);
+    backlitSlider = kwo::makePanelKnob<juce::Slider> ({ 195, 33, 43, 41 }, 4.0, backlitLook, 2.0);
+    integrationSlider = kwo::makePanelKnob<mySlider> ({ 105, 33, 43, 41 }, 20.0, timeLook, 10.0);
+    referenceSlider = kwo::makePanelKnob<mySlider1> ({ 24, 34, 43, 41 }, 24.0, referenceLook, 12.0);
 
     vuTypeButton = std::make_unique<juce::ToggleButton>();
     vuTypeButton->setClickingTogglesState (true);
@@ -47,9 +39,9 @@ BackPanel::BackPanel()
 
     midAttenSlider = std::make_unique<juce::Slider>();
     kwo::setUpPanelSlider (*midAttenSlider, juce::Slider::LinearHorizontal, { 215, 125, 70, 41 }, 2.0, midAttenLook, 0.0);
-    holdTimeSlider = makeKnob<myholdSlider> ({ 64, 108, 43, 41 }, 20.0, timeLook, 10.0);
-    overRefSlider = makeKnob<juce::Slider> ({ 434, 33, 43, 41 }, 3.0, overRefLook, 3.0);
-    oversSlider = makeKnob<juce::Slider> ({ 475, 109, 43, 41 }, 9.0, oversLook, 2.0);
+    holdTimeSlider = kwo::makePanelKnob<myholdSlider> ({ 64, 108, 43, 41 }, 20.0, timeLook, 10.0);
+    overRefSlider = kwo::makePanelKnob<juce::Slider> ({ 434, 33, 43, 41 }, 3.0, overRefLook, 3.0);
+    oversSlider = kwo::makePanelKnob<juce::Slider> ({ 475, 109, 43, 41 }, 9.0, oversLook, 2.0);
 
     for (auto* slider : { backlitSlider.get(), static_cast<juce::Slider*> (integrationSlider.get()),
                           static_cast<juce::Slider*> (referenceSlider.get()) })
