@@ -293,6 +293,29 @@ TEST_F (MarlisEditor, ASettingChangedInOneEditorReachesTheOtherAtItsNextTick)
     other->timerCallback();
     EXPECT_EQ (other->backPanel->referenceSlider->getValue(), 18.0);
     EXPECT_EQ (other->backPanel->referenceText, first.backPanel->referenceText);
+
+    // With the back panel up, the widest texts: their small repaints make the whole picture.
+    other->frontPanel->flipToBack = true;
+    other->changeListenerCallback (other->frontPanel.get());
+    auto& back = *other->backPanel;
+    struct Case
+    {
+        juce::Slider* knob;
+        double position;
+    };
+    const Case cases[] = { { first.backPanel->referenceSlider.get(), 0 }, { first.backPanel->referenceSlider.get(), 1 },
+                           { first.backPanel->referenceSlider.get(), 24 }, { first.backPanel->integrationSlider.get(), 20 },
+                           { first.backPanel->integrationSlider.get(), 0 }, { first.backPanel->holdTimeSlider.get(), 20 },
+                           { first.backPanel->holdTimeSlider.get(), 1 } };
+    for (const auto& c : cases)
+    {
+        c.knob->setValue (c.position, juce::sendNotificationSync);
+        guitest::pumpMessages();
+        const auto before = guitest::render (back);
+        const auto asked = guitest::repaintsDuring (back, back, [&] { other->timerCallback(); });
+        EXPECT_EQ (guitest::firstDifference (guitest::renderAreas (back, before, asked), guitest::render (back)), "")
+            << back.referenceText << " " << back.integrationText << " " << back.holdText << ", repainted " << guitest::describe (asked);
+    }
     other.reset();
 }
 
