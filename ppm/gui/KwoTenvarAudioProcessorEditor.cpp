@@ -3,7 +3,6 @@
 #include "EditorPanels.h"
 #include "LegacyApi.h"
 #include "MeterTick.h"
-#include "PanelStack.h"
 #include "SettingSteps.h"
 #include "TenvarSettings.h"
 
@@ -12,37 +11,14 @@ KWO_BEGIN_LEGACY_API
 namespace tenvar
 {
 KwoTenvarAudioProcessorEditor::KwoTenvarAudioProcessorEditor (KwoTenvarAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), processor (p)
+    : kwo::StereoEditor<KwoTenvarAudioProcessor, FrontPanel, BackPanel> (p)
 {
-    setSize (540, 167);
-
-    backPanel = std::make_unique<BackPanel>();
-    frontPanel = std::make_unique<FrontPanel>();
-    kwo::stackPanels (*this, *backPanel, *frontPanel);
-
     frontPanel->meterLeft->clearOverRequest = false;
     frontPanel->meterRight->clearOverRequest = false;
     updateControls (true);
     // The first change pass writes the refreshed controls back to the host and the settings.
     frontPanel->sendChangeMessage();
     startTimer (30);
-}
-
-KwoTenvarAudioProcessorEditor::~KwoTenvarAudioProcessorEditor()
-{
-    backPanel.reset();
-    frontPanel.reset();
-}
-
-void KwoTenvarAudioProcessorEditor::timerCallback()
-{
-    // The audio thread holds this lock while it meters a block: a busy lock skips the meters for
-    // this tick rather than make the message thread wait for audio.
-    const juce::ScopedTryLock lock (processor.getCallbackLock());
-    if (lock.isLocked())
-        updateMeters();
-
-    updateControls (! backPanel->changed && ! frontPanel->changed);
 }
 
 void KwoTenvarAudioProcessorEditor::updateMeters()
@@ -76,26 +52,9 @@ void KwoTenvarAudioProcessorEditor::updateMeters()
     left.repaintChanged();
 }
 
-void KwoTenvarAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
+void KwoTenvarAudioProcessorEditor::saveSettings()
 {
-    if (! frontPanel->flipToBack && ! backPanel->flipToFront)
-        pushControls();
-
-    if (frontPanel->flipToBack)
-    {
-        frontPanel->flipToBack = false;
-        kwo::turnOver (*this, *backPanel, *frontPanel);
-    }
-
-    if (backPanel->flipToFront)
-    {
-        saveAllSettings();
-        backPanel->flipToFront = false;
-        kwo::turnOver (*this, *frontPanel, *backPanel);
-    }
-
-    backPanel->changed = false;
-    frontPanel->changed = false;
+    saveAllSettings();
 }
 
 // Every control but the four time and level knobs, which write their settings by command.

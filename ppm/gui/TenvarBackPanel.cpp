@@ -1,7 +1,6 @@
 #include "TenvarBackPanel.h"
 
 #include "PanelArt.h"
-#include "PanelTexts.h"
 #include "TenvarArt.h"
 #include "TenvarSettings.h"
 
@@ -12,20 +11,14 @@ const juce::Rectangle<int> BackPanel::integrationTextArea { 132, 72, 52, 14 };
 const juce::Rectangle<int> BackPanel::returnTextArea { 187, 147, 52, 14 };
 const juce::Rectangle<int> BackPanel::holdTextArea { 75, 147, 52, 14 };
 
-namespace
-{
-const juce::Rectangle<int> versionArea { 280, 84, 110, 14 };
-} // namespace
-
 BackPanel::BackPanel()
-    : timeLook (tenvar_art::knob_png, tenvar_art::knob_pngSize),
+    : kwo::StereoBackPanel (kwo::decodeArt (tenvar_art::tenvar_back_png, tenvar_art::tenvar_back_pngSize), { 280, 84, 110, 14 }),
+      timeLook (tenvar_art::knob_png, tenvar_art::knob_pngSize),
       overRefLook (tenvar_art::knob_png, tenvar_art::knob_pngSize),
       oversLook (tenvar_art::knob_png, tenvar_art::knob_pngSize),
       referenceLook (tenvar_art::knob_png, tenvar_art::knob_pngSize),
-      midAttenLook (tenvar_art::ppm_mid_atten_switch_png, tenvar_art::ppm_mid_atten_switch_pngSize),
-      background (kwo::decodeArt (tenvar_art::tenvar_back_png, tenvar_art::tenvar_back_pngSize))
+      midAttenLook (tenvar_art::ppm_mid_atten_switch_png, tenvar_art::ppm_mid_atten_switch_pngSize)
 {
-    setSize (540, 167);
     setWantsKeyboardFocus (true);
 
     referenceSlider = kwo::makePanelKnob<mySlider1> ({ 24, 34, 43, 41 }, 24.0, referenceLook, 12.0);
@@ -51,32 +44,20 @@ BackPanel::BackPanel()
     overRefSlider->setMouseDragSensitivity ((int) (overRefSlider->getMouseDragSensitivity() * 0.48));
 }
 
-void BackPanel::mouseDown (const juce::MouseEvent&)
-{
-    flipToFront = true;
-    sendChangeMessage();
-}
-
 void BackPanel::paint (juce::Graphics& g)
 {
-    kwo::drawWholeImage (g, background, getLocalBounds());
-    kwo::drawPanelTexts (g, { { "v.2.0.0", versionArea },
-                              { referenceText, referenceTextArea },
-                              { integrationText, integrationTextArea },
-                              { returnText, returnTextArea },
-                              { holdText, holdTextArea } });
+    paintWithTexts (g, { { referenceText, referenceTextArea },
+                         { integrationText, integrationTextArea },
+                         { returnText, returnTextArea },
+                         { holdText, holdTextArea } });
 }
 
-void BackPanel::sliderValueChanged (juce::Slider* slider)
+int BackPanel::commandOf (const juce::Slider* slider) const
 {
-    if (auto* editor = getParentComponent())
-    {
-        if (slider == referenceSlider.get()) editor->postCommandMessage (referenceIndex);
-        if (slider == returnSlider.get()) editor->postCommandMessage (returnIndex);
-        if (slider == holdTimeSlider.get()) editor->postCommandMessage (holdTimeIndex);
-        if (slider == integrationSlider.get()) editor->postCommandMessage (integrationIndex);
-    }
-    changed = true;
-    sendChangeMessage();
+    if (slider == referenceSlider.get()) return referenceIndex;
+    if (slider == returnSlider.get()) return returnIndex;
+    if (slider == holdTimeSlider.get()) return holdTimeIndex;
+    if (slider == integrationSlider.get()) return integrationIndex;
+    return 0;
 }
 } // namespace tenvar

@@ -2,6 +2,7 @@
 
 #include "FilmStripLooks.h"
 #include "FineSliders.h"
+#include "StereoBackPanel.h"
 #include "TenvarControls.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -13,16 +14,12 @@ namespace tenvar
 // The reverse of the stereo PPM editor: the seven calibration controls with the texts of the four
 // time and level knobs. A control action sets a flag and tells the editor (those four knobs also
 // post their setting's index as a command); any other click asks to turn back.
-class BackPanel : public juce::Component,
-                  public juce::Slider::Listener,
-                  public juce::ChangeBroadcaster
+class BackPanel : public kwo::StereoBackPanel
 {
 public:
     BackPanel();
 
-    void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics& g) override;
-    void sliderValueChanged (juce::Slider* slider) override;
 
     // Where the value texts are printed, under their knobs.
     static const juce::Rectangle<int> referenceTextArea, integrationTextArea, returnTextArea, holdTextArea;
@@ -34,10 +31,7 @@ public:
     SliderRefLook referenceLook;
     SliderMidAttenLook midAttenLook;
 
-    bool flipToFront = false;
-    const juce::Image background;
     juce::String integrationText, referenceText, returnText, holdText;
-    bool changed = false;
 
     std::unique_ptr<mySlider1> referenceSlider;
     std::unique_ptr<mySlider2> integrationSlider;
@@ -46,6 +40,9 @@ public:
     std::unique_ptr<juce::Slider> overRefSlider;
     std::unique_ptr<juce::Slider> oversSlider;
     std::unique_ptr<juce::Slider> midAttenSlider;
+
+protected:
+    int commandOf (const juce::Slider* slider) const override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BackPanel)
 };

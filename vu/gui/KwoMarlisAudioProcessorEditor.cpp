@@ -5,7 +5,6 @@
 #include "MarlisSettings.h"
 #include "MeterTick.h"
 #include "SettingSteps.h"
-#include "PanelStack.h"
 
 KWO_BEGIN_LEGACY_API
 
@@ -21,36 +20,13 @@ int backlitIndexOf (float setting)
 } // namespace
 
 KwoMarlisAudioProcessorEditor::KwoMarlisAudioProcessorEditor (KwoMarlisAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), processor (p)
+    : kwo::StereoEditor<KwoMarlisAudioProcessor, FrontPanel, BackPanel> (p)
 {
-    setSize (540, 167);
-
-    backPanel = std::make_unique<BackPanel>();
-    frontPanel = std::make_unique<FrontPanel>();
-    kwo::stackPanels (*this, *backPanel, *frontPanel);
-
     frontPanel->meterLeft->setValues (0, 0, 0, 0);
     frontPanel->meterRight->setValues (0, 0, 0, 0);
     updateControls (true);
     frontPanel->repaint();
     startTimer (20);
-}
-
-KwoMarlisAudioProcessorEditor::~KwoMarlisAudioProcessorEditor()
-{
-    frontPanel.reset();
-    backPanel.reset();
-}
-
-void KwoMarlisAudioProcessorEditor::timerCallback()
-{
-    // The audio thread holds this lock while it meters a block: a busy lock skips the meters for
-    // this tick rather than make the message thread wait for audio.
-    const juce::ScopedTryLock lock (processor.getCallbackLock());
-    if (lock.isLocked())
-        updateMeters();
-
-    updateControls (! backPanel->changed && ! frontPanel->changed);
 }
 
 void KwoMarlisAudioProcessorEditor::updateMeters()
@@ -83,26 +59,9 @@ void KwoMarlisAudioProcessorEditor::updateMeters()
     right.repaintChanged();
 }
 
-void KwoMarlisAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
+void KwoMarlisAudioProcessorEditor::saveSettings()
 {
-    if (! frontPanel->flipToBack && ! backPanel->flipToFront)
-        pushControls();
-
-    if (frontPanel->flipToBack)
-    {
-        frontPanel->flipToBack = false;
-        kwo::turnOver (*this, *backPanel, *frontPanel);
-    }
-
-    if (backPanel->flipToFront)
-    {
-        saveAllSettings();
-        backPanel->flipToFront = false;
-        kwo::turnOver (*this, *frontPanel, *backPanel);
-    }
-
-    backPanel->changed = false;
-    frontPanel->changed = false;
+    saveAllSettings();
 }
 
 void KwoMarlisAudioProcessorEditor::pushControls()

@@ -3,7 +3,6 @@
 #include "MarlisArt.h"
 #include "MarlisSettings.h"
 #include "PanelArt.h"
-#include "PanelTexts.h"
 
 namespace marlis
 {
@@ -11,22 +10,16 @@ const juce::Rectangle<int> BackPanel::referenceTextArea { 14, 73, 62, 14 };
 const juce::Rectangle<int> BackPanel::integrationTextArea { 100, 72, 52, 14 };
 const juce::Rectangle<int> BackPanel::holdTextArea { 59, 147, 52, 14 };
 
-namespace
-{
-const juce::Rectangle<int> versionArea { 290, 84, 110, 14 };
-} // namespace
-
 BackPanel::BackPanel()
-    : backlitLook (marlis_art::knob_png, marlis_art::knob_pngSize),
+    : kwo::StereoBackPanel (kwo::decodeArt (marlis_art::marlis_back_png, marlis_art::marlis_back_pngSize), { 290, 84, 110, 14 }),
+      backlitLook (marlis_art::knob_png, marlis_art::knob_pngSize),
       vuTypeLook (marlis_art::vu_type_switch_png, marlis_art::vu_type_switch_pngSize),
       midAttenLook (marlis_art::vu_mid_atten_switch_png, marlis_art::vu_mid_atten_switch_pngSize),
       referenceLook (marlis_art::knob_png, marlis_art::knob_pngSize),
       timeLook (marlis_art::knob_png, marlis_art::knob_pngSize),
       overRefLook (marlis_art::knob_png, marlis_art::knob_pngSize),
-      oversLook (marlis_art::knob_png, marlis_art::knob_pngSize),
-      background (kwo::decodeArt (marlis_art::marlis_back_png, marlis_art::marlis_back_pngSize))
+      oversLook (marlis_art::knob_png, marlis_art::knob_pngSize)
 {
-    setSize (540, 167);
 
     backlitSlider = kwo::makePanelKnob<juce::Slider> ({ 195, 33, 43, 41 }, 4.0, backlitLook, 2.0);
     integrationSlider = kwo::makePanelKnob<mySlider> ({ 105, 33, 43, 41 }, 20.0, timeLook, 10.0);
@@ -64,36 +57,21 @@ BackPanel::BackPanel()
     overRefSlider->setMouseDragSensitivity ((int) (overRefSlider->getMouseDragSensitivity() * 0.48));
 }
 
-void BackPanel::mouseDown (const juce::MouseEvent&)
-{
-    flipToFront = true;
-    sendChangeMessage();
-}
-
 void BackPanel::paint (juce::Graphics& g)
 {
-    kwo::drawWholeImage (g, background, getLocalBounds());
-    kwo::drawPanelTexts (g, { { "v.2.0.0", versionArea },
-                              { referenceText, referenceTextArea },
-                              { integrationText, integrationTextArea },
-                              { holdText, holdTextArea } });
+    paintWithTexts (g, { { referenceText, referenceTextArea }, { integrationText, integrationTextArea }, { holdText, holdTextArea } });
 }
 
-void BackPanel::sliderValueChanged (juce::Slider* slider)
+int BackPanel::commandOf (const juce::Slider* slider) const
 {
-    if (auto* editor = getParentComponent())
-    {
-        if (slider == integrationSlider.get()) editor->postCommandMessage (integrationIndex);
-        if (slider == referenceSlider.get()) editor->postCommandMessage (referenceIndex);
-        if (slider == holdTimeSlider.get()) editor->postCommandMessage (holdTimeIndex);
-    }
-    changed = true;
-    sendChangeMessage();
+    if (slider == integrationSlider.get()) return integrationIndex;
+    if (slider == referenceSlider.get()) return referenceIndex;
+    if (slider == holdTimeSlider.get()) return holdTimeIndex;
+    return 0;
 }
 
 void BackPanel::buttonClicked (juce::Button*)
 {
-    changed = true;
-    sendChangeMessage();
+    reportChange();
 }
 } // namespace marlis
