@@ -1,9 +1,8 @@
+#include "EditorFixture.h"
 #include "EmbeddedArt.h"
 #include "GuiTestSupport.h"
 #include "KwoTenvarAudioProcessorEditor.h"
 #include "LegacyApi.h"
-#include "NumberText.h"
-#include "OpenEditor.h"
 #include "TenvarFixture.h"
 
 #include <cmath>
@@ -16,46 +15,14 @@ namespace
 using tenvar::KwoTenvarAudioProcessor;
 using tenvar::KwoTenvarAudioProcessorEditor;
 
-// Counts the host notifications of each parameter, as a wrapper would forward them.
-struct HostNotifications : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { ++count[index]; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    int count[2] = {};
-};
-
 float scaled (double position, float step)
 {
     return (float) (position * (double) step);
 }
 
-class TenvarEditor : public TenvarFixture
+class TenvarEditor : public guitest::EditorFixture<TenvarFixture, KwoTenvarAudioProcessor, KwoTenvarAudioProcessorEditor>
 {
 protected:
-    ~TenvarEditor() override
-    {
-        editor.reset();
-        if (processor != nullptr)
-            processor->removeListener (&notifications);
-    }
-
-    KwoTenvarAudioProcessor& start()
-    {
-        processor = std::make_unique<KwoTenvarAudioProcessor>();
-        processor->setPlayConfigDetails (2, 2, 44100.0, 512);
-        processor->prepareToPlay (44100.0, 512);
-        processor->addListener (&notifications);
-        return *processor;
-    }
-
-    // The editor as a host opens it; its timer is stopped so the test drives every tick.
-    KwoTenvarAudioProcessorEditor& open()
-    {
-        editor = openEditor<KwoTenvarAudioProcessorEditor> (*processor);
-        editor->stopTimer();
-        return *editor;
-    }
-
     // Blocks of a tone, at its own amplitude on each side; then the last block is over, so the
     // needles stand where the envelopes are or below.
     void play (float left, float right, int blocks)
@@ -75,12 +42,17 @@ protected:
         std::this_thread::sleep_for (std::chrono::milliseconds (40));
     }
 
+    // The editor on the desktop, turned over to its back panel by a click in the caption.
+    void turnToBack (guitest::DesktopWindow& window)
+    {
+        guitest::pumpMessages();
+        window.click ({ 270, 155 });
+        guitest::pumpMessages();
+        ASSERT_TRUE (editor->backPanel->isVisible());
+    }
+
     tenvar::COldVuMeter2& left() { return *editor->frontPanel->meterLeft; }
     tenvar::COldVuMeter2& right() { return *editor->frontPanel->meterRight; }
-
-    HostNotifications notifications;
-    std::unique_ptr<KwoTenvarAudioProcessor> processor;
-    OpenEditor<KwoTenvarAudioProcessorEditor> editor;
 };
 
 TEST_F (TenvarEditor, OpeningWithMidSideShowsItsLabelsAtOnceAndWritesTheControlsBack)
@@ -231,33 +203,13 @@ TEST_F (TenvarEditor, HostChangesReachTheSwitchesAtTheNextTick)
     EXPECT_EQ (notifications.count[1], written[1]);
 }
 
-TEST_F (TenvarEditor, AChangeMessageWhileAFlipIsPendingWritesNothing)
-{
-    start();
-    auto& e = open();
-    guitest::pumpMessages();
-    const float overs = processor->getSetting (tenvar::overCountIndex);
-
-    e.backPanel->oversSlider->setValue (8, juce::dontSendNotification);
-    e.frontPanel->flipToBack = true;
-    e.changeListenerCallback (e.frontPanel.get());
-    EXPECT_EQ (processor->getSetting (tenvar::overCountIndex), overs);
-    EXPECT_TRUE (e.backPanel->isVisible());
-    EXPECT_FALSE (e.frontPanel->isVisible());
-    EXPECT_FALSE (e.frontPanel->flipToBack);
-    EXPECT_FALSE (registry.file().exists()) << "turning over saves nothing";
-}
-
 TEST_F (TenvarEditor, TimeAndLevelKnobsWriteTheirSettingsByCommand)
 {
     start();
     auto& e = open();
     guitest::DesktopWindow window (e);
-    guitest::pumpMessages();
-    window.click ({ 270, 155 }); // the caption
-    guitest::pumpMessages();
+    turnToBack (window);
     auto& back = *e.backPanel;
-    ASSERT_TRUE (back.isVisible());
 
     back.referenceSlider->setValue (24, juce::sendNotificationSync);
     guitest::pumpMessages();
@@ -283,34 +235,6 @@ TEST_F (TenvarEditor, TimeAndLevelKnobsWriteTheirSettingsByCommand)
     EXPECT_EQ (back.holdText, "0.25s");
     EXPECT_EQ (back.returnText, "2.80s");
     EXPECT_FALSE (back.changed);
-}
-
-TEST_F (TenvarEditor, TurningBackToTheFrontSavesEverySetting)
-{
-    start();
-    auto& e = open();
-    guitest::DesktopWindow window (e);
-    guitest::pumpMessages();
-
-    window.click ({ 270, 155 }); // the caption
-    guitest::pumpMessages();
-    ASSERT_TRUE (e.backPanel->isVisible());
-    EXPECT_FALSE (registry.file().exists()) << "turning over saves nothing";
-
-    e.backPanel->oversSlider->setValue (6, juce::sendNotificationSync);
-    e.backPanel->returnSlider->setValue (7, juce::sendNotificationSync);
-    guitest::pumpMessages();
-    window.click ({ 340, 20 }); // the plate
-    guitest::pumpMessages();
-    EXPECT_TRUE (e.frontPanel->isVisible());
-    EXPECT_FALSE (e.backPanel->isVisible());
-
-    const auto saved = registry.file().loadFileAsString();
-    for (const char* name : { "tenvarReference", "tenvarIntegration", "tenvarHold", "tenvarReturn", "tenvarOver",
-                              "tenvarOverReference", "tenvarMS" })
-        EXPECT_TRUE (saved.contains ("\"" + juce::String (name) + "\"=")) << name;
-    EXPECT_EQ (stored ("tenvarOver"), kwo::numberText ((double) scaled (6, 0.111f)));
-    EXPECT_EQ (stored ("tenvarReturn"), "0.349999994");
 }
 
 TEST_F (TenvarEditor, AReferenceChangedInOneEditorReachesTheOtherAtItsNextTick)

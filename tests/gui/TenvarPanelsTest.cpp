@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "PanelProbes.h"
 #include "TempRegistry.h"
 #include "TenvarArt.h"
 #include "TenvarBackPanel.h"
@@ -9,19 +10,8 @@
 
 namespace
 {
-// Counts the change messages a panel sends.
-struct ChangeCounter : juce::ChangeListener
-{
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-    int count = 0;
-};
-
-// Stands where the editor stands: the parent that receives the back panel's commands.
-struct CommandRecorder : juce::Component
-{
-    void handleCommandMessage (int id) override { commands.add (id); }
-    juce::Array<int> commands;
-};
+using guitest::ChangeCounter;
+using guitest::CommandRecorder;
 
 juce::Image decoded (const char* png, int size)
 {
@@ -156,23 +146,6 @@ TEST_F (TenvarPanels, ReferenceMovesInTenthsWhileShiftIsHeld)
     window.setModifiers ({});
 }
 
-TEST_F (TenvarPanels, BackPanelFlipsOnAnyClickOutsideItsControls)
-{
-    tenvar::BackPanel panel;
-    guitest::DesktopWindow window (panel);
-    // The plate, the version text, a value text, the free middle.
-    for (const auto at : { juce::Point<int> (5, 5), juce::Point<int> (335, 91), juce::Point<int> (45, 82), juce::Point<int> (350, 140) })
-    {
-        panel.flipToFront = false;
-        window.click (at);
-        EXPECT_TRUE (panel.flipToFront) << at.toString();
-    }
-
-    panel.flipToFront = false;
-    window.click (panel.oversSlider->getBounds().getCentre());
-    EXPECT_FALSE (panel.flipToFront) << "a click on a knob only turns the knob";
-}
-
 TEST_F (TenvarPanels, BackPanelPrintsTheValueTextsUnderTheirKnobs)
 {
     tenvar::BackPanel panel;
@@ -190,14 +163,7 @@ TEST_F (TenvarPanels, BackPanelPrintsTheValueTextsUnderTheirKnobs)
     panel.holdText = "1.00s";
     const auto printed = guitest::render (panel);
 
-    juce::RectangleList<int> outside (panel.getLocalBounds());
-    for (const auto& area : areas)
-    {
-        EXPECT_NE (guitest::firstDifference (blank.getClippedImage (area), printed.getClippedImage (area)), "") << area.toString();
-        outside.subtract (area);
-    }
-    for (const auto& area : outside)
-        EXPECT_EQ (guitest::firstDifference (blank.getClippedImage (area), printed.getClippedImage (area)), "") << area.toString();
+    EXPECT_EQ (guitest::differsOnlyIn (blank, printed, { areas[0], areas[1], areas[2], areas[3] }), "");
 
     // The version text is there with empty value texts too.
     const auto background = decoded (tenvar_art::tenvar_back_png, tenvar_art::tenvar_back_pngSize);

@@ -128,6 +128,24 @@ juce::String firstDifference (const juce::Image& a, const juce::Image& b)
     return {};
 }
 
+juce::String differsOnlyIn (const juce::Image& before, const juce::Image& after, std::initializer_list<juce::Rectangle<int>> areas)
+{
+    juce::RectangleList<int> outside (before.getBounds());
+    for (const auto& area : areas)
+    {
+        if (firstDifference (before.getClippedImage (area), after.getClippedImage (area)).isEmpty())
+            return "no change in (" + area.toString() + ")";
+        outside.subtract (area);
+    }
+    for (const auto& area : outside)
+    {
+        const auto difference = firstDifference (before.getClippedImage (area), after.getClippedImage (area));
+        if (difference.isNotEmpty())
+            return "a change outside, in (" + area.toString() + "): " + difference;
+    }
+    return {};
+}
+
 DesktopWindow::DesktopWindow (juce::Component& c)
     : content (c), time (juce::Time::currentTimeMillis())
 {
