@@ -28,6 +28,26 @@ Display* const displayKeepingTheAtoms = []() -> Display*
             XInternAtom (display, name, False);
     return display;
 }();
+
+// Outside a stand-alone application JUCE leaves X errors to Xlib's default handler, which ends
+// the process. Test programs running side by side share one Xvfb, and JUCE asks about the window
+// that has the keyboard focus, which may be another program's and be gone by the time JUCE asks:
+// that error is the other program's window vanishing, not a fault of the test. Every other error
+// still ends the process.
+XErrorHandler defaultErrorHandler = nullptr;
+
+int ignoreVanishedWindows (Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow)
+        return 0;
+    return defaultErrorHandler (display, error);
+}
+
+const bool errorHandlerInstalled = []
+{
+    defaultErrorHandler = XSetErrorHandler (ignoreVanishedWindows);
+    return true;
+}();
 } // namespace
 
 void pumpMessages()
