@@ -1,4 +1,4 @@
-// Cost of the stereo VU editor on the message thread: one meter tick with moving needles, the
+// Cost of the stereo editors on the message thread: one meter tick with moving needles, the
 // repaint of only the bands that tick asked for, and, for comparison, a repaint of the whole
 // editor. Painting goes into an image with JUCE's software renderer, as on a host's screen.
 // Beside it, the one-needle editor's settings poll: reading the saved settings from the store,
@@ -7,6 +7,8 @@
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisAudioProcessorEditor.h"
 #include "KwoMarlisMAudioProcessor.h"
+#include "KwoTenvarAudioProcessor.h"
+#include "KwoTenvarAudioProcessorEditor.h"
 #include "MarlisSettings.h"
 #include "OpenEditor.h"
 
@@ -18,13 +20,14 @@
 namespace
 {
 // An editor beside a processor that a block of audio moves before every tick.
+template <typename Processor, typename Editor>
 struct EditorUnderTest
 {
     EditorUnderTest()
     {
         processor.setPlayConfigDetails (2, 2, 48000.0, 960);
         processor.prepareToPlay (48000.0, 960);
-        editor = openEditor<marlis::KwoMarlisAudioProcessorEditor> (processor);
+        editor = openEditor<Editor> (processor);
         editor->stopTimer();
         guitest::pumpMessages();
     }
@@ -39,16 +42,20 @@ struct EditorUnderTest
         processor.processBlock (buffer, midi);
     }
 
-    marlis::KwoMarlisAudioProcessor processor;
-    OpenEditor<marlis::KwoMarlisAudioProcessorEditor> editor;
+    Processor processor;
+    OpenEditor<Editor> editor;
     juce::AudioBuffer<float> buffer { 2, 960 };
     juce::MidiBuffer midi;
     int blocks = 0;
 };
 
+using Marlis = EditorUnderTest<marlis::KwoMarlisAudioProcessor, marlis::KwoMarlisAudioProcessorEditor>;
+using Tenvar = EditorUnderTest<tenvar::KwoTenvarAudioProcessor, tenvar::KwoTenvarAudioProcessorEditor>;
+
+template <typename Product>
 void tick (benchmark::State& state)
 {
-    EditorUnderTest e;
+    Product e;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -58,9 +65,10 @@ void tick (benchmark::State& state)
     }
 }
 
+template <typename Product>
 void paintTickBands (benchmark::State& state)
 {
-    EditorUnderTest e;
+    Product e;
     auto picture = guitest::render (*e.editor);
     double pixels = 0;
     for (auto _ : state)
@@ -80,9 +88,10 @@ void paintTickBands (benchmark::State& state)
     state.counters["pixels"] = benchmark::Counter (pixels, benchmark::Counter::kAvgIterations);
 }
 
+template <typename Product>
 void fullRepaint (benchmark::State& state)
 {
-    EditorUnderTest e;
+    Product e;
     auto picture = guitest::render (*e.editor);
     for (auto _ : state)
     {
@@ -114,11 +123,14 @@ void pollAppliesSettingsUnderTheLock (benchmark::State& state)
     }
 }
 
-BENCHMARK (tick)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (tick, Marlis)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pollReadsSavedSettings)->Unit (benchmark::kMicrosecond);
 BENCHMARK (pollAppliesSettingsUnderTheLock)->Unit (benchmark::kMicrosecond);
-BENCHMARK (paintTickBands)->Unit (benchmark::kMicrosecond);
-BENCHMARK (fullRepaint)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (paintTickBands, Marlis)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (fullRepaint, Marlis)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (tick, Tenvar)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (paintTickBands, Tenvar)->Unit (benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE (fullRepaint, Tenvar)->Unit (benchmark::kMicrosecond);
 } // namespace
 
 int main (int argc, char** argv)

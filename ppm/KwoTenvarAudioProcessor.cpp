@@ -114,14 +114,9 @@ void KwoTenvarAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     }
 }
 
-juce::AudioProcessorEditor* KwoTenvarAudioProcessor::createEditor()
-{
-    return nullptr;
-}
-
 bool KwoTenvarAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 int KwoTenvarAudioProcessor::getNumParameters()

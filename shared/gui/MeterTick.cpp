@@ -23,4 +23,16 @@ float overLedState (double overCount, double& overCounter, bool& latched, double
         latched = false;
     return latched ? 0.0f : -1.0f;
 }
+
+bool takeRequest (bool& leftRequest, bool& rightRequest)
+{
+    const bool asked = leftRequest || rightRequest;
+    leftRequest = rightRequest = false;
+    return asked;
+}
+
+float dimLedSwitchedOff (float ledState)
+{
+    return ledState == 0.0f ? -1.0f : ledState;
+}
 } // namespace kwo

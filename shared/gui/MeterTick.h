@@ -12,4 +12,11 @@ double elapsedBlockFraction (double blockTime, double blockDuration);
 // 1 (bright) when a complete run waits, which is consumed and latched; 0 (dim) while latched;
 // -1 (off) otherwise. The latch drops once the meter shows the LED off.
 float overLedState (double overCount, double& overCounter, bool& latched, double shownLedState);
+
+// Whether a click on either meter asked for something; the request is taken from both, since a
+// click acts on the pair.
+bool takeRequest (bool& leftRequest, bool& rightRequest);
+
+// A click switches a latched (dim) LED off; a bright one keeps its tick.
+float dimLedSwitchedOff (float ledState);
 } // namespace kwo

@@ -21,6 +21,15 @@ std::unique_ptr<juce::Slider> makeHoldSwitch (juce::LookAndFeel& look, juce::Rec
 void setUpPanelSlider (juce::Slider& slider, juce::Slider::SliderStyle style, juce::Rectangle<int> bounds,
                        double maximum, juce::LookAndFeel& look, double doubleClickValue);
 
+// A back panel's knob of the given class, set up as above.
+template <typename SliderType>
+std::unique_ptr<SliderType> makePanelKnob (juce::Rectangle<int> bounds, double maximum, juce::LookAndFeel& look, double doubleClickValue)
+{
+    auto knob = std::make_unique<SliderType>();
+    setUpPanelSlider (*knob, juce::Slider::RotaryVerticalDrag, bounds, maximum, look, doubleClickValue);
+    return knob;
+}
+
 // The manual as a file: only an absolute path names one (a relative path would depend on the
 // host's working folder); anything else gives an empty file, which opens nothing.
 juce::File manualFileFromPath (const juce::String& path);

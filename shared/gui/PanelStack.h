@@ -1,6 +1,11 @@
 #pragma once
 
+#include "FrontPanelBase.h"
+#include "PlateBackPanel.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <functional>
 
 // An editor holds its front and back panel on top of each other, one of them showing.
 namespace kwo
@@ -31,4 +36,10 @@ inline void turnOver (juce::Component& editor, juce::Component& shown, juce::Com
     shown.setVisible (true);
     editor.repaint();
 }
+
+// A change message from either panel. Unless a turn is pending, the controls go to the processor
+// (pushControls); a pending turn then happens, to the front after comingToFront (a save or a
+// re-read of the settings). Either way the front panel's change is taken.
+void takePanelChange (juce::Component& editor, FrontPanelBase& front, PlateBackPanel& back,
+                      const std::function<void()>& pushControls, const std::function<void()>& comingToFront);
 } // namespace kwo

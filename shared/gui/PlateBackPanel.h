@@ -4,9 +4,10 @@
 
 namespace kwo
 {
-// The back of a one-needle window: a plate with the version text and no controls (these
-// products take their calibration from the stereo product's saved values). Any click on it asks
-// the editor to turn back to the front.
+// The back of a window: a plate with the version text. A one-needle window has no more (these
+// products take their calibration from the stereo product's saved values); a stereo window puts
+// its calibration controls on it. Any click on the plate itself asks the editor to turn back to
+// the front.
 class PlateBackPanel : public juce::Component, public juce::ChangeBroadcaster
 {
 public:

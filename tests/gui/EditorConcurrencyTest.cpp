@@ -1,10 +1,12 @@
 #include "GuiTestSupport.h"
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisMAudioProcessor.h"
+#include "KwoTenvarAudioProcessor.h"
 #include "LegacyApi.h"
 #include "MarlisSettings.h"
 #include "OpenEditor.h"
 #include "TempRegistry.h"
+#include "TenvarSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,7 @@ struct Product
 const Product products[] = {
     { "KwoMarlis", [] { return std::make_unique<marlis::KwoMarlisAudioProcessor>(); } },
     { "KwoMarlisM", [] { return std::make_unique<marlism::KwoMarlisMAudioProcessor>(); } },
+    { "KwoTenvar", [] { return std::make_unique<tenvar::KwoTenvarAudioProcessor>(); } },
 };
 
 // A host thread that runs blocks under the callback lock, as the wrappers do, with loud bursts
@@ -109,7 +112,11 @@ void useEditor (juce::AudioProcessor& processor, int ticks)
 class EditorConcurrency : public ::testing::TestWithParam<Product>
 {
 protected:
-    EditorConcurrency() { marlis::settingsLoaded = false; }
+    EditorConcurrency()
+    {
+        marlis::settingsLoaded = false;
+        tenvar::settingsLoaded = false;
+    }
 
     std::unique_ptr<juce::AudioProcessor> prepared()
     {

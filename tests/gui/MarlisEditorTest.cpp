@@ -1,9 +1,9 @@
+#include "EditorFixture.h"
 #include "EmbeddedArt.h"
 #include "GuiTestSupport.h"
 #include "KwoMarlisAudioProcessorEditor.h"
 #include "LegacyApi.h"
 #include "MarlisFixture.h"
-#include "NumberText.h"
 #include "OpenEditor.h"
 #include "SettingSteps.h"
 
@@ -16,41 +16,9 @@ namespace
 using marlis::KwoMarlisAudioProcessor;
 using marlis::KwoMarlisAudioProcessorEditor;
 
-// Counts the host notifications of each parameter, as a wrapper would forward them.
-struct HostNotifications : juce::AudioProcessorListener
-{
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { ++count[index]; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    int count[2] = {};
-};
-
-class MarlisEditor : public MarlisFixture
+class MarlisEditor : public guitest::EditorFixture<MarlisFixture, KwoMarlisAudioProcessor, KwoMarlisAudioProcessorEditor>
 {
 protected:
-    ~MarlisEditor() override
-    {
-        editor.reset();
-        if (processor != nullptr)
-            processor->removeListener (&notifications);
-    }
-
-    KwoMarlisAudioProcessor& start()
-    {
-        processor = std::make_unique<KwoMarlisAudioProcessor>();
-        processor->setPlayConfigDetails (2, 2, 44100.0, 512);
-        processor->prepareToPlay (44100.0, 512);
-        processor->addListener (&notifications);
-        return *processor;
-    }
-
-    // The editor as a host opens it; its timer is stopped so the test drives every tick.
-    KwoMarlisAudioProcessorEditor& open()
-    {
-        editor = openEditor<KwoMarlisAudioProcessorEditor> (*processor);
-        editor->stopTimer();
-        return *editor;
-    }
-
     void play (float amplitude, int blocks)
     {
         juce::AudioBuffer<float> buffer (2, 512);
@@ -66,10 +34,6 @@ protected:
 
     marlis::COldVuMeter2& left() { return *editor->frontPanel->meterLeft; }
     marlis::COldVuMeter2& right() { return *editor->frontPanel->meterRight; }
-
-    HostNotifications notifications;
-    std::unique_ptr<KwoMarlisAudioProcessor> processor;
-    OpenEditor<KwoMarlisAudioProcessorEditor> editor;
 };
 
 // Whether the front panel's meter windows show face n of the strip.
@@ -190,22 +154,6 @@ TEST_F (MarlisEditor, HostLrmsChangeSwitchesTheLabelsAtTheNextTick)
     EXPECT_EQ (notifications.count[0], written) << "the editor only follows the host";
 }
 
-TEST_F (MarlisEditor, AChangeMessageWhileAFlipIsPendingWritesNothing)
-{
-    start();
-    auto& e = open();
-    guitest::pumpMessages();
-    const float overs = processor->getSetting (marlis::overCountIndex);
-
-    e.backPanel->oversSlider->setValue (8, juce::dontSendNotification);
-    e.frontPanel->flipToBack = true;
-    e.changeListenerCallback (e.frontPanel.get());
-    EXPECT_EQ (processor->getSetting (marlis::overCountIndex), overs);
-    EXPECT_TRUE (e.backPanel->isVisible());
-    EXPECT_FALSE (e.frontPanel->isVisible());
-    EXPECT_FALSE (e.frontPanel->flipToBack);
-}
-
 TEST_F (MarlisEditor, FineKnobsWriteTheirSettingsByCommand)
 {
     start();
@@ -220,31 +168,6 @@ TEST_F (MarlisEditor, FineKnobsWriteTheirSettingsByCommand)
     guitest::pumpMessages();
     EXPECT_EQ (processor->getSetting (marlis::integrationIndex), (float) (20 * (double) 0.05f));
     EXPECT_EQ (processor->getSetting (marlis::holdTimeIndex), kwo::quantiseHoldKnob ((float) (4 * (double) 0.05f)));
-}
-
-TEST_F (MarlisEditor, TurningBackToTheFrontSavesEverySetting)
-{
-    start();
-    auto& e = open();
-    guitest::DesktopWindow window (e);
-    guitest::pumpMessages();
-
-    window.click ({ 270, 155 }); // the caption
-    guitest::pumpMessages();
-    ASSERT_TRUE (e.backPanel->isVisible());
-    EXPECT_FALSE (registry.file().exists()) << "turning over saves nothing";
-
-    e.backPanel->oversSlider->setValue (6, juce::sendNotificationSync);
-    guitest::pumpMessages();
-    window.click ({ 340, 20 }); // the plate
-    guitest::pumpMessages();
-    EXPECT_TRUE (e.frontPanel->isVisible());
-    EXPECT_FALSE (e.backPanel->isVisible());
-
-    const auto saved = registry.file().loadFileAsString();
-    for (const char* name : { "vuType", "vuM", "vuReference", "vuIntegration", "vuBacklit", "vuHold", "vuOver", "vuOverRef" })
-        EXPECT_TRUE (saved.contains ("\"" + juce::String (name) + "\"=")) << name;
-    EXPECT_EQ (stored ("vuOver"), kwo::numberText ((float) (6 * (double) 0.111f)));
 }
 
 TEST_F (MarlisEditor, MouseInputReachesTheControlItLandsOn)
@@ -293,6 +216,29 @@ TEST_F (MarlisEditor, ASettingChangedInOneEditorReachesTheOtherAtItsNextTick)
     other->timerCallback();
     EXPECT_EQ (other->backPanel->referenceSlider->getValue(), 18.0);
     EXPECT_EQ (other->backPanel->referenceText, first.backPanel->referenceText);
+
+    // With the back panel up, the widest texts: their small repaints make the whole picture.
+    other->frontPanel->flipToBack = true;
+    other->changeListenerCallback (other->frontPanel.get());
+    auto& back = *other->backPanel;
+    struct Case
+    {
+        juce::Slider* knob;
+        double position;
+    };
+    const Case cases[] = { { first.backPanel->referenceSlider.get(), 0 }, { first.backPanel->referenceSlider.get(), 1 },
+                           { first.backPanel->referenceSlider.get(), 24 }, { first.backPanel->integrationSlider.get(), 20 },
+                           { first.backPanel->integrationSlider.get(), 0 }, { first.backPanel->holdTimeSlider.get(), 20 },
+                           { first.backPanel->holdTimeSlider.get(), 1 } };
+    for (const auto& c : cases)
+    {
+        c.knob->setValue (c.position, juce::sendNotificationSync);
+        guitest::pumpMessages();
+        const auto before = guitest::render (back);
+        const auto asked = guitest::repaintsDuring (back, back, [&] { other->timerCallback(); });
+        EXPECT_EQ (guitest::firstDifference (guitest::renderAreas (back, before, asked), guitest::render (back)), "")
+            << back.referenceText << " " << back.integrationText << " " << back.holdText << ", repainted " << guitest::describe (asked);
+    }
     other.reset();
 }
 

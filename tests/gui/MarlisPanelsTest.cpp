@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "PanelProbes.h"
 #include "MarlisBackPanel.h"
 #include "MarlisFrontPanel.h"
 #include "MarlisSettings.h"
@@ -10,19 +11,8 @@
 
 namespace
 {
-// Counts the change messages a panel sends.
-struct ChangeCounter : juce::ChangeListener
-{
-    void changeListenerCallback (juce::ChangeBroadcaster*) override { ++count; }
-    int count = 0;
-};
-
-// Stands where the editor stands: the parent that receives the back panel's commands.
-struct CommandRecorder : juce::Component
-{
-    void handleCommandMessage (int id) override { commands.add (id); }
-    juce::Array<int> commands;
-};
+using guitest::ChangeCounter;
+using guitest::CommandRecorder;
 
 class MarlisPanels : public ::testing::Test
 {
@@ -151,22 +141,6 @@ TEST_F (MarlisPanels, BackControlsReturnToTheirDoubleClickValues)
     panel.removeChangeListener (&changes);
 }
 
-TEST_F (MarlisPanels, BackPanelFlipsOnAnyClickOutsideItsControls)
-{
-    marlis::BackPanel panel;
-    guitest::DesktopWindow window (panel);
-    for (const auto at : { juce::Point<int> (5, 5), juce::Point<int> (345, 90), juce::Point<int> (45, 80), juce::Point<int> (300, 150) })
-    {
-        panel.flipToFront = false;
-        window.click (at);
-        EXPECT_TRUE (panel.flipToFront) << at.toString();
-    }
-
-    panel.flipToFront = false;
-    window.click (panel.oversSlider->getBounds().getCentre());
-    EXPECT_FALSE (panel.flipToFront) << "a click on a knob only turns the knob";
-}
-
 TEST_F (MarlisPanels, BackPanelPrintsTheValueTextsUnderTheirKnobs)
 {
     marlis::BackPanel panel;
@@ -177,15 +151,8 @@ TEST_F (MarlisPanels, BackPanelPrintsTheValueTextsUnderTheirKnobs)
     panel.holdText = "0.65s";
     const auto printed = guitest::render (panel);
 
-    for (const auto& area : { marlis::BackPanel::referenceTextArea, marlis::BackPanel::integrationTextArea, marlis::BackPanel::holdTextArea })
-        EXPECT_NE (guitest::firstDifference (blank.getClippedImage (area), printed.getClippedImage (area)), "") << area.toString();
-
-    // Nothing else changes.
-    juce::RectangleList<int> outside (panel.getLocalBounds());
-    for (const auto& area : { marlis::BackPanel::referenceTextArea, marlis::BackPanel::integrationTextArea, marlis::BackPanel::holdTextArea })
-        outside.subtract (area);
-    for (const auto& area : outside)
-        EXPECT_EQ (guitest::firstDifference (blank.getClippedImage (area), printed.getClippedImage (area)), "") << area.toString();
+    EXPECT_EQ (guitest::differsOnlyIn (blank, printed, { marlis::BackPanel::referenceTextArea, marlis::BackPanel::integrationTextArea,
+                                                         marlis::BackPanel::holdTextArea }), "");
 
     // The version text is there with empty value texts too.
     const auto background = juce::ImageFileFormat::loadFrom (marlis_art::marlis_back_png, (size_t) marlis_art::marlis_back_pngSize);

@@ -1,3 +1,4 @@
+#include "OpenEditor.h"
 #include "PpmTestSignals.h"
 #include "StateBlock.h"
 #include "TenvarFixture.h"
@@ -50,8 +51,10 @@ TEST_F (TenvarProcessor, Identity)
     EXPECT_EQ (p.getParameter (2), 0.0f);
     EXPECT_EQ (p.getInputChannelName (0), "1");
     EXPECT_EQ (p.getOutputChannelName (1), "2");
-    EXPECT_FALSE (p.hasEditor());
-    EXPECT_EQ (p.createEditor(), nullptr);
+    EXPECT_TRUE (p.hasEditor());
+    const auto editor = openEditor (p);
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, 540, 167));
     EXPECT_EQ (p.getNumPrograms(), 0);
     EXPECT_EQ (p.getTailLengthSeconds(), 0.0);
     EXPECT_EQ (p.meterL.holdMax, -0.05);

@@ -3,10 +3,7 @@
 #include "KwoMarlisAudioProcessor.h"
 #include "MarlisBackPanel.h"
 #include "MarlisFrontPanel.h"
-
-#include <juce_audio_processors/juce_audio_processors.h>
-
-#include <memory>
+#include "StereoEditor.h"
 
 namespace marlis
 {
@@ -14,30 +11,18 @@ namespace marlis
 // needles and LEDs and refreshes the controls from the processor; the panels' change messages
 // carry the user's actions into the host parameters and the process-wide settings and turn the
 // panels over; the fine-adjust knobs' command messages write their settings.
-class KwoMarlisAudioProcessorEditor : public juce::AudioProcessorEditor,
-                                      public juce::Timer,
-                                      public juce::ChangeListener
+class KwoMarlisAudioProcessorEditor : public kwo::StereoEditor<KwoMarlisAudioProcessor, FrontPanel, BackPanel>
 {
 public:
     explicit KwoMarlisAudioProcessorEditor (KwoMarlisAudioProcessor& processor);
-    ~KwoMarlisAudioProcessorEditor() override;
 
     void handleCommandMessage (int commandId) override;
-    void timerCallback() override;
-    void changeListenerCallback (juce::ChangeBroadcaster*) override;
-    void updateControls (bool doUpdate);
-
-    std::unique_ptr<FrontPanel> frontPanel;
-    std::unique_ptr<BackPanel> backPanel;
-    bool latchedR = false;
-    bool latchedL = false;
+    void updateControls (bool doUpdate) override;
 
 private:
-    // The part of a tick that needs the processor's callback lock.
-    void updateMeters();
-    void pushControls();
-
-    KwoMarlisAudioProcessor& processor;
+    void updateMeters() override;
+    void pushControls() override;
+    void saveSettings() override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwoMarlisAudioProcessorEditor)
 };

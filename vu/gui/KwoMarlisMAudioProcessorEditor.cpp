@@ -75,8 +75,7 @@ void KwoMarlisMAudioProcessorEditor::updateMeter()
     if (meter.clearOverRequest)
     {
         meter.clearOverRequest = false;
-        if (led == 0.0f)
-            led = -1.0f;
+        led = kwo::dimLedSwitchedOff (led);
     }
 
     meter.setValues (needle, hold, holdParameter, led);
@@ -106,30 +105,14 @@ void KwoMarlisMAudioProcessorEditor::updateControls (bool force)
 void KwoMarlisMAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
 {
     auto& front = *frontPanel;
-    auto& back = *backPanel;
-
-    if (! front.flipToBack && ! back.flipToFront)
+    const auto pushControls = [&]
     {
         processor.setParameterNotifyingHost (0, (float) (front.holdSlider->getValue() * 0.5));
         front.backlitIndex = storedBacklitIndex();
         front.composeFace();
-    }
-
-    if (front.flipToBack)
-    {
-        front.flipToBack = false;
-        kwo::turnOver (*this, back, front);
-    }
-
-    if (back.flipToFront)
-    {
-        // The one-needle product reads the calibration that stereo editors saved meanwhile.
-        reloadSettings (processor);
-        back.flipToFront = false;
-        kwo::turnOver (*this, front, back);
-    }
-
-    front.changed = false;
+    };
+    // The one-needle product reads the calibration that stereo editors saved meanwhile.
+    kwo::takePanelChange (*this, front, *backPanel, pushControls, [this] { reloadSettings (processor); });
 }
 } // namespace marlism
 

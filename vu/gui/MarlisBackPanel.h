@@ -2,6 +2,7 @@
 
 #include "FilmStripLooks.h"
 #include "FineSliders.h"
+#include "StereoBackPanel.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -12,17 +13,13 @@ namespace marlis
 // The reverse of the stereo VU editor: the eight calibration controls with the texts of the
 // three fine-adjust knobs. A control action sets a flag and tells the editor (the fine-adjust
 // knobs also post their setting's index as a command); any other click asks to turn back.
-class BackPanel : public juce::Component,
-                  public juce::Slider::Listener,
-                  public juce::ChangeBroadcaster,
+class BackPanel : public kwo::StereoBackPanel,
                   public juce::Button::Listener
 {
 public:
     BackPanel();
 
-    void mouseDown (const juce::MouseEvent&) override;
     void paint (juce::Graphics& g) override;
-    void sliderValueChanged (juce::Slider* slider) override;
     void buttonClicked (juce::Button*) override;
 
     // Areas of the value texts under the REFERENCE, INTEGRATION and HOLD knobs.
@@ -37,9 +34,6 @@ public:
     SliderRefLedLook overRefLook;
     SliderOverLedLook oversLook;
 
-    bool flipToFront = false;
-    const juce::Image background;
-    bool changed = false;
     juce::String integrationText, referenceText, holdText;
 
     std::unique_ptr<juce::Slider> backlitSlider;
@@ -50,6 +44,9 @@ public:
     std::unique_ptr<myholdSlider> holdTimeSlider;
     std::unique_ptr<juce::Slider> overRefSlider;
     std::unique_ptr<juce::Slider> oversSlider;
+
+protected:
+    int commandOf (const juce::Slider* slider) const override;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (BackPanel)
 };

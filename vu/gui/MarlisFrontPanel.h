@@ -1,16 +1,16 @@
 #pragma once
 
-#include "FrontPanelBase.h"
 #include "MarlisNeedleMeter.h"
+#include "StereoFrontPanel.h"
 
 #include <memory>
 
 namespace marlis
 {
-// The face of the stereo VU editor: two needle meters over the panel art, the LR/MS switch,
-// the hold switch and the help button; a click in the caption between the meters asks to turn
-// the panel over.
-class FrontPanel : public kwo::FrontPanelBase
+// The face of the stereo VU editor: two needle meters over the panel art, with the switches and
+// the help button of every stereo front panel. The faces in the meter windows follow the
+// backlight setting.
+class FrontPanel : public kwo::StereoFrontPanel
 {
 public:
     FrontPanel();
@@ -19,14 +19,11 @@ public:
     // drawn into both meter windows.
     void composeBackground (bool midSide);
 
-    ButtonLook1 lrmsLook;
-    juce::Image bgLR, bgMS; // the composed faces are drawn into these
-    const juce::Image faceStrip;
+    const juce::Image faceStrip; // bgLR and bgMS get the composed faces drawn into them
     juce::String integrationText, referenceText;
     int backlitIndex = 2;
 
     std::unique_ptr<COldVuMeter2> meterLeft, meterRight;
-    std::unique_ptr<juce::ToggleButton> lrmsButton;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (FrontPanel)
 };

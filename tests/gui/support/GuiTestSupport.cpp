@@ -28,6 +28,26 @@ Display* const displayKeepingTheAtoms = []() -> Display*
             XInternAtom (display, name, False);
     return display;
 }();
+
+// Outside a stand-alone application JUCE leaves X errors to Xlib's default handler, which ends
+// the process. Test programs running side by side share one Xvfb, and JUCE asks about the window
+// that has the keyboard focus, which may be another program's and be gone by the time JUCE asks:
+// that error is the other program's window vanishing, not a fault of the test. Every other error
+// still ends the process.
+XErrorHandler defaultErrorHandler = nullptr;
+
+int ignoreVanishedWindows (Display* display, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow)
+        return 0;
+    return defaultErrorHandler (display, error);
+}
+
+const bool errorHandlerInstalled = []
+{
+    defaultErrorHandler = XSetErrorHandler (ignoreVanishedWindows);
+    return true;
+}();
 } // namespace
 
 void pumpMessages()
@@ -125,6 +145,24 @@ juce::String firstDifference (const juce::Image& a, const juce::Image& b)
             if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
                 return "pixel (" + juce::String (x) + ", " + juce::String (y) + "): " + a.getPixelAt (x, y).toDisplayString (true)
                        + " vs " + b.getPixelAt (x, y).toDisplayString (true);
+    return {};
+}
+
+juce::String differsOnlyIn (const juce::Image& before, const juce::Image& after, std::initializer_list<juce::Rectangle<int>> areas)
+{
+    juce::RectangleList<int> outside (before.getBounds());
+    for (const auto& area : areas)
+    {
+        if (firstDifference (before.getClippedImage (area), after.getClippedImage (area)).isEmpty())
+            return "no change in (" + area.toString() + ")";
+        outside.subtract (area);
+    }
+    for (const auto& area : outside)
+    {
+        const auto difference = firstDifference (before.getClippedImage (area), after.getClippedImage (area));
+        if (difference.isNotEmpty())
+            return "a change outside, in (" + area.toString() + "): " + difference;
+    }
     return {};
 }
 

@@ -30,6 +30,10 @@ juce::String describe (const juce::RectangleList<int>& areas);
 // The first pixel where two images differ, or nothing; for readable failures.
 juce::String firstDifference (const juce::Image& a, const juce::Image& b);
 
+// "" when two pictures of a component differ in each of the areas and nowhere else; otherwise
+// the first area that does not.
+juce::String differsOnlyIn (const juce::Image& before, const juce::Image& after, std::initializer_list<juce::Rectangle<int>> areas);
+
 // A component shown in a window of its own on the desktop (Xvfb in the tests), fed with mouse
 // and modifier-key input through the window's peer, so hit-testing is JUCE's own.
 class DesktopWindow
