@@ -84,14 +84,9 @@ void KwoTenvarMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     }
 }
 
-juce::AudioProcessorEditor* KwoTenvarMAudioProcessor::createEditor()
-{
-    return nullptr;
-}
-
 bool KwoTenvarMAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 int KwoTenvarMAudioProcessor::getNumParameters()

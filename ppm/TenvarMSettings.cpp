@@ -21,10 +21,23 @@ float loadSetting (int index)
     return ppm::loadSetting (settingAt (index));
 }
 
-bool reloadSettings()
+SavedSettings readSavedSettings()
+{
+    SavedSettings saved {};
+    for (int index = referenceIndex; index <= overRefIndex; ++index)
+        saved[(size_t) (index - referenceIndex)] = ppm::loadSettingInRange (settingAt (index));
+    return saved;
+}
+
+void applySettings (const SavedSettings& saved)
 {
     for (int index = referenceIndex; index <= overRefIndex; ++index)
-        KwoTenvarMAudioProcessor::setSetting (index, ppm::loadSettingInRange (settingAt (index)));
+        KwoTenvarMAudioProcessor::setSetting (index, saved[(size_t) (index - referenceIndex)]);
+}
+
+bool reloadSettings()
+{
+    applySettings (readSavedSettings());
     return true;
 }
 } // namespace tenvarm

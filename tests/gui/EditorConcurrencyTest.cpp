@@ -2,6 +2,7 @@
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisMAudioProcessor.h"
 #include "KwoTenvarAudioProcessor.h"
+#include "KwoTenvarMAudioProcessor.h"
 #include "LegacyApi.h"
 #include "MarlisSettings.h"
 #include "OpenEditor.h"
@@ -29,6 +30,7 @@ const Product products[] = {
     { "KwoMarlis", [] { return std::make_unique<marlis::KwoMarlisAudioProcessor>(); } },
     { "KwoMarlisM", [] { return std::make_unique<marlism::KwoMarlisMAudioProcessor>(); } },
     { "KwoTenvar", [] { return std::make_unique<tenvar::KwoTenvarAudioProcessor>(); } },
+    { "KwoTenvarM", [] { return std::make_unique<tenvarm::KwoTenvarMAudioProcessor>(); } },
 };
 
 // A host thread that runs blocks under the callback lock, as the wrappers do, with loud bursts

@@ -8,6 +8,8 @@
 
 KWO_BEGIN_LEGACY_API
 
+// What only the one-needle VU window does: the hold needle from the raw hold parameter, and the
+// face of the stereo product's backlight.
 namespace
 {
 using marlism::KwoMarlisMAudioProcessor;
@@ -55,24 +57,6 @@ bool showsFace (const marlism::FrontPanel& panel, int face)
     return true;
 }
 
-TEST_F (MarlismEditor, FlipsOnlyForClicksOnTheCaption)
-{
-    struct Case
-    {
-        juce::Point<int> at;
-        bool flips;
-    };
-    const Case cases[] = { { { 5, 142 }, true }, { { 123, 166 }, true }, { { 4, 150 }, false },
-                           { { 124, 150 }, false }, { { 60, 141 }, false } };
-    for (const auto& c : cases)
-    {
-        marlism::FrontPanel panel;
-        guitest::DesktopWindow window (panel);
-        window.click (c.at);
-        EXPECT_EQ (panel.flipToBack, c.flips) << c.at.toString();
-    }
-}
-
 TEST_F (MarlismEditor, HoldNeedleShowsFromAHoldParameterOfAQuarter)
 {
     marlism::COldVuMeter2 meter (128.0f, 155.0f, 3.0f, 134.0f, 121.0f, 134.0f);
@@ -81,76 +65,6 @@ TEST_F (MarlismEditor, HoldNeedleShowsFromAHoldParameterOfAQuarter)
         meter.setValues (1.0f, 1.2f, p, 0.0f);
         EXPECT_EQ (meter.showHold, p >= 0.25f) << p;
     }
-}
-
-TEST_F (MarlismEditor, OverLedBrightDimOffAfterAClickAndLitByTheNextRun)
-{
-    auto& e = open();
-    auto& meter = *e.frontPanel->meter;
-    auto& processor = *processors.back();
-    guitest::DesktopWindow window (e);
-
-    processor.overCnt = marlism::overCount;
-    tick (e, 1);
-    EXPECT_EQ (meter.ledState, 1.0f);
-    EXPECT_EQ (processor.overCnt, 0.0);
-    tick (e, 2);
-    EXPECT_EQ (meter.ledState, 0.0f);
-
-    window.click ({ 120, 70 });
-    tick (e, 1);
-    EXPECT_EQ (meter.ledState, -1.0f);
-    tick (e, 1);
-    EXPECT_FALSE (e.latched);
-
-    processor.overCnt = marlism::overCount;
-    tick (e, 1);
-    EXPECT_EQ (meter.ledState, 1.0f);
-}
-
-TEST_F (MarlismEditor, AnyClickOnThePlateReturnsAndRereadsTheSettings)
-{
-    auto& e = open();
-    guitest::DesktopWindow window (e);
-    guitest::pumpMessages();
-    for (const auto at : { juce::Point<int> (137, 91), juce::Point<int> (3, 3), juce::Point<int> (200, 150) })
-    {
-        window.click ({ 60, 155 });
-        guitest::pumpMessages();
-        ASSERT_TRUE (e.backPanel->isVisible());
-
-        plant ("vuBacklit", at.x == 137 ? "0" : "1");
-        window.click (at);
-        guitest::pumpMessages();
-        EXPECT_TRUE (e.frontPanel->isVisible()) << at.toString();
-        EXPECT_FALSE (e.backPanel->isVisible());
-        EXPECT_EQ (marlism::backlitSetting.load(), at.x == 137 ? 0.0 : 1.0) << "read again on the way to the front";
-    }
-}
-
-TEST_F (MarlismEditor, OnlyTheFirstEditorPollsAndTheNextTakesOverWhenItCloses)
-{
-    auto& first = open();
-    auto& second = open();
-    EXPECT_TRUE (first.poll.pollOwner);
-    EXPECT_FALSE (second.poll.pollOwner);
-
-    plant ("vuBacklit", "0");
-    tick (second, pollPeriod * 2);
-    EXPECT_EQ (marlism::backlitSetting.load(), 0.5) << "the second editor does not poll";
-    tick (first, pollPeriod - 1);
-    EXPECT_EQ (marlism::backlitSetting.load(), 0.5);
-    tick (first, 1);
-    EXPECT_EQ (marlism::backlitSetting.load(), 0.0) << "the owner re-reads on its 1501st tick";
-
-    editors.front().reset();
-    plant ("vuBacklit", "1");
-    tick (second, 1);
-    EXPECT_TRUE (second.poll.pollOwner) << "taken over on the next tick";
-    tick (second, pollPeriod - 1);
-    EXPECT_EQ (marlism::backlitSetting.load(), 0.0);
-    tick (second, 1);
-    EXPECT_EQ (marlism::backlitSetting.load(), 1.0) << "and re-read 1501 ticks later";
 }
 
 TEST_F (MarlismEditor, AStereoEditorsSavedChangesReachTheWindowAtTheNextReread)
@@ -184,48 +98,6 @@ TEST_F (MarlismEditor, AStereoEditorsSavedChangesReachTheWindowAtTheNextReread)
     tick (mono, 1);
     EXPECT_TRUE (showsFace (*mono.frontPanel, 4));
     stereo.reset();
-}
-
-TEST_F (MarlismEditor, NeverWritesTheRegistry)
-{
-    plant ("vuBacklit", "0.25");
-    const auto file = registry.file();
-    ASSERT_TRUE (file.setReadOnly (true));
-    juce::MemoryBlock before;
-    file.loadFileAsData (before);
-    const auto modified = file.getLastModificationTime();
-    const auto listing = [this] {
-        juce::StringArray names;
-        for (const auto& f : registry.directory().findChildFiles (juce::File::findFilesAndDirectories, false))
-            names.add (f.getFileName() + " " + juce::String (f.getLastModificationTime().toMilliseconds()));
-        names.sort (false);
-        return names.joinIntoString (", ");
-    };
-    const auto filesBefore = listing();
-
-    {
-        auto& e = open();
-        {
-            guitest::DesktopWindow window (e);
-            guitest::pumpMessages();
-            tick (e, pollPeriod + 2);
-            window.doubleClick ({ 210, 154 }); // the hold switch
-            window.click ({ 60, 155 });
-            guitest::pumpMessages();
-            window.click ({ 100, 50 });
-            guitest::pumpMessages();
-            tick (e, 3);
-        } // the window leaves the desktop before its editor goes
-        editors.clear();
-        processors.clear();
-    }
-
-    juce::MemoryBlock after;
-    file.loadFileAsData (after);
-    EXPECT_EQ (after, before);
-    EXPECT_EQ (file.getLastModificationTime(), modified);
-    EXPECT_EQ (listing(), filesBefore) << "nothing made or changed beside it";
-    file.setReadOnly (false);
 }
 } // namespace
 

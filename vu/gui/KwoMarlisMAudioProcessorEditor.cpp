@@ -3,9 +3,6 @@
 #include "LegacyApi.h"
 #include "MeterTick.h"
 #include "SettingSteps.h"
-#include "PanelStack.h"
-
-#include <optional>
 
 KWO_BEGIN_LEGACY_API
 
@@ -18,43 +15,10 @@ bool pollTaken = false;
 } // namespace
 
 KwoMarlisMAudioProcessorEditor::KwoMarlisMAudioProcessorEditor (KwoMarlisMAudioProcessor& p)
-    : juce::AudioProcessorEditor (p), poll (pollTaken), processor (p)
+    : OneNeedleEditor (p, pollTaken)
 {
-    setSize (274, 167);
-
-    backPanel = std::make_unique<BackPanel>();
-    frontPanel = std::make_unique<FrontPanel>();
-    kwo::stackPanels (*this, *backPanel, *frontPanel);
-
     frontPanel->meter->setValues (0, 0, 0, 0);
-    // Every opening takes the stereo product's latest saved calibration.
-    reloadSettings (processor);
-    updateControls (true);
-    frontPanel->sendChangeMessage();
-    frontPanel->repaint();
-    startTimer (20);
-}
-
-KwoMarlisMAudioProcessorEditor::~KwoMarlisMAudioProcessorEditor()
-{
-    frontPanel.reset();
-    backPanel.reset();
-}
-
-void KwoMarlisMAudioProcessorEditor::timerCallback()
-{
-    // A re-read of the saved settings reads the store first, so that the audio thread waits at
-    // most for the settings being applied, not for the file.
-    std::optional<SavedSettings> saved;
-    if (poll.rereadsThisTick())
-        saved = readSavedSettings();
-
-    const juce::ScopedTryLock lock (processor.getCallbackLock());
-    if (lock.isLocked())
-        updateMeter();
-
-    updateControls (! frontPanel->changed);
-    poll.pollSettings (poll.pollOwner, [&] { applySettings (processor, *saved); });
+    open (20);
 }
 
 void KwoMarlisMAudioProcessorEditor::updateMeter()
@@ -102,17 +66,22 @@ void KwoMarlisMAudioProcessorEditor::updateControls (bool force)
     front.composeFace();
 }
 
-void KwoMarlisMAudioProcessorEditor::changeListenerCallback (juce::ChangeBroadcaster*)
+void KwoMarlisMAudioProcessorEditor::pushControls()
 {
     auto& front = *frontPanel;
-    const auto pushControls = [&]
-    {
-        processor.setParameterNotifyingHost (0, (float) (front.holdSlider->getValue() * 0.5));
-        front.backlitIndex = storedBacklitIndex();
-        front.composeFace();
-    };
-    // The one-needle product reads the calibration that stereo editors saved meanwhile.
-    kwo::takePanelChange (*this, front, *backPanel, pushControls, [this] { reloadSettings (processor); });
+    processor.setParameterNotifyingHost (0, (float) (front.holdSlider->getValue() * 0.5));
+    front.backlitIndex = storedBacklitIndex();
+    front.composeFace();
+}
+
+void KwoMarlisMAudioProcessorEditor::readSavedSettings()
+{
+    saved = marlism::readSavedSettings();
+}
+
+void KwoMarlisMAudioProcessorEditor::applySavedSettings()
+{
+    applySettings (processor, saved);
 }
 } // namespace marlism
 
