@@ -26,6 +26,12 @@ struct Product
     std::function<std::unique_ptr<juce::AudioProcessor>()> create;
 };
 
+// Test names show the product, not the bytes of its description.
+void PrintTo (const Product& product, std::ostream* out)
+{
+    *out << product.name;
+}
+
 const Product products[] = {
     { "KwoMarlis", [] { return std::make_unique<marlis::KwoMarlisAudioProcessor>(); } },
     { "KwoMarlisM", [] { return std::make_unique<marlism::KwoMarlisMAudioProcessor>(); } },
