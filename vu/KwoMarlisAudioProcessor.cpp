@@ -5,6 +5,7 @@
 #include "HoldRate.h"
 #include "MarlisSettings.h"
 #include "MeteredInput.h"
+#include "NeedlePair.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -115,24 +116,27 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     if (in0 == nullptr)
         return;
 
-    const auto highPassL = BiquadCoefficients::of (*hpfL), highPassR = BiquadCoefficients::of (*hpfR);
-    BlockBiquad inputL (*hpfL), inputR (*hpfR);
-    BlockNeedle leftRun (left, block), rightRun (right, block);
+    // Left in the first lane, right in the second; a mono input runs hpfL in both, so r = l.
+    kwo::FilterPair input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
+    const float* second = in1 != nullptr ? in1 : in0;
+    // Mid (l + r, scaled) in the first lane, side (l - r) in the second.
+    const auto midSideGain = kwo::DoublePair::of (midGain, 1.0);
+    NeedlePair needles (left, &right, block);
     for (int k = 0; k < timing.sampleCount; ++k)
     {
-        float l = (float) inputL.step (kwo::meteredInput (in0[k]), highPassL);
-        float r = in1 != nullptr ? (float) inputR.step (kwo::meteredInput (in1[k]), highPassR) : l;
+        auto lr = kwo::roundedToFloat (input.step (kwo::meteredInput (kwo::DoublePair::fromFloats (in0[k], second[k]))));
 
         if (midSide)
         {
-            const float side = l - r; // a mono input has r = l
-            l = (float) ((l + r) * midGain);
-            r = side;
+            const auto swapped = kwo::swapped (lr);
+            const auto sumAndSide = kwo::select (kwo::leftLaneOnly(), lr + swapped, swapped - lr);
+            lr = kwo::roundedToFloat (kwo::roundedToFloat (sumAndSide) * midSideGain);
         }
 
-        leftRun.meter (std::abs (l));
-        rightRun.meter (std::abs (r));
+        needles.meter (kwo::magnitude (lr));
     }
+    needles.giveBack();
+    input.giveBack();
 }
 
 float KwoMarlisAudioProcessor::displayNeedleL (float x) { return displayNeedle (leftNeedle(), x); }

@@ -6,6 +6,7 @@
 #include "MarlisMSettings.h"
 #include "MarlisSettings.h"
 #include "MeteredInput.h"
+#include "NeedlePair.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 
@@ -94,28 +95,31 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     holdSamples = timing.holdSamples;
     tuning.prepare (ballistics->sampleRate, settings.integrationTime, settings.typeB);
     const marlis::NeedleBlock block { settings, tuning, holdSamples, timing.holdDecay };
-    marlis::BlockNeedle run (fields, block);
+    if (numInputs < 1)
+        return;
 
-    const auto highPassL = marlis::BiquadCoefficients::of (*hpfL), highPassR = marlis::BiquadCoefficients::of (*hpfR);
+    // Left in the first lane, right in the second; the one needle runs in both lanes.
+    kwo::FilterPair input (*hpfL, numInputs >= 2 ? hpfR.get() : nullptr);
+    marlis::NeedlePair run (fields, nullptr, block);
+    const float* in0 = buffer.getReadPointer (0);
     if (numInputs >= 2)
     {
-        const float* in0 = buffer.getReadPointer (0);
         const float* in1 = buffer.getReadPointer (1);
-        marlis::BlockBiquad inputL (*hpfL), inputR (*hpfR);
         for (int k = 0; k < timing.sampleCount; ++k)
         {
-            const auto l = (float) inputL.step (kwo::meteredInput (in0[k]), highPassL);
-            const auto r = (float) inputR.step (kwo::meteredInput (in1[k]), highPassR);
-            run.meter ((float) ((std::abs (l) + std::abs (r)) * 0.5));
+            const auto lr = kwo::magnitude (kwo::roundedToFloat (input.step (kwo::meteredInput (kwo::DoublePair::fromFloats (in0[k], in1[k])))));
+            // |l| + |r| in both lanes, halved.
+            const auto sum = kwo::roundedToFloat (lr + kwo::swapped (lr));
+            run.meter (kwo::roundedToFloat (sum * kwo::DoublePair (0.5)));
         }
     }
-    else if (numInputs == 1)
+    else
     {
-        const float* in0 = buffer.getReadPointer (0);
-        marlis::BlockBiquad inputL (*hpfL);
         for (int k = 0; k < timing.sampleCount; ++k)
-            run.meter (std::abs ((float) inputL.step (kwo::meteredInput (in0[k]), highPassL)));
+            run.meter (kwo::magnitude (kwo::roundedToFloat (input.step (kwo::meteredInput (kwo::DoublePair::fromFloats (in0[k], in0[k]))))));
     }
+    run.giveBack();
+    input.giveBack();
 }
 
 float KwoMarlisMAudioProcessor::displayNeedleL (float x)

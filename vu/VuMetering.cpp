@@ -1,6 +1,7 @@
 #include "VuMetering.h"
 
 #include "NeedleDisplay.h"
+#include "OverCounting.h"
 
 #include <juce_core/juce_core.h>
 
