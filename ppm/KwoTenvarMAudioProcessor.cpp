@@ -2,7 +2,7 @@
 
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
-#include "MeteredInput.h"
+#include "InputPair.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 #include "TenvarMSettings.h"
@@ -72,16 +72,18 @@ void KwoTenvarMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
         return;
 
     // One consistent set of settings per block, whatever the message thread does meanwhile.
-    const double invRef = calibration.invRef;
-    const double threshold = calibration.overThreshold();
-    const double overCount = calibration.overCount;
+    const ppm::SampleConstants<double> constants { ballistics.attackCoef, ballistics.releaseCoef, ballistics.holdSamples,
+                                                   calibration.overThreshold(), calibration.overCount };
+    const kwo::DoublePair scale (calibration.invRef);
 
+    // Channel 0 alone, in both lanes.
     const float* in = buffer.getReadPointer (0);
+    kwo::FilterPair input (*hpfL, nullptr);
+    ppm::ChannelPair run (meter, nullptr, constants);
     for (int k = 0; k < n; ++k)
-    {
-        const auto l = (float) hpfL->process (kwo::meteredInput (in[k]));
-        meter.meter ((float) (std::abs (l) * invRef), threshold, overCount, ballistics);
-    }
+        run.meter (kwo::roundedToFloat (kwo::magnitude (kwo::filteredInputs (input, in[k], in[k])) * scale));
+    run.giveBack();
+    input.giveBack();
 }
 
 juce::AudioProcessorEditor* KwoTenvarMAudioProcessor::createEditor()

@@ -4,7 +4,7 @@
 #include "ChannelRouting.h"
 #include "HoldRate.h"
 #include "MarlisSettings.h"
-#include "MeteredInput.h"
+#include "InputPair.h"
 #include "NeedlePair.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
@@ -119,20 +119,12 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     // Left in the first lane, right in the second; a mono input runs hpfL in both, so r = l.
     kwo::FilterPair input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
     const float* second = in1 != nullptr ? in1 : in0;
-    // Mid (l + r, scaled) in the first lane, side (l - r) in the second.
-    const auto midSideGain = kwo::DoublePair::of (midGain, 1.0);
     NeedlePair needles (left, &right, block);
     for (int k = 0; k < timing.sampleCount; ++k)
     {
-        auto lr = kwo::roundedToFloat (input.step (kwo::meteredInput (kwo::DoublePair::fromFloats (in0[k], second[k]))));
-
+        auto lr = kwo::filteredInputs (input, in0[k], second[k]);
         if (midSide)
-        {
-            const auto swapped = kwo::swapped (lr);
-            const auto sumAndSide = kwo::select (kwo::leftLaneOnly(), lr + swapped, swapped - lr);
-            lr = kwo::roundedToFloat (kwo::roundedToFloat (sumAndSide) * midSideGain);
-        }
-
+            lr = kwo::toMidSide (lr, midGain);
         needles.meter (kwo::magnitude (lr));
     }
     needles.giveBack();

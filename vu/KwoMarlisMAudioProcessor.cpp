@@ -5,7 +5,7 @@
 #include "HoldRate.h"
 #include "MarlisMSettings.h"
 #include "MarlisSettings.h"
-#include "MeteredInput.h"
+#include "InputPair.h"
 #include "NeedlePair.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -107,8 +107,8 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
         const float* in1 = buffer.getReadPointer (1);
         for (int k = 0; k < timing.sampleCount; ++k)
         {
-            const auto lr = kwo::magnitude (kwo::roundedToFloat (input.step (kwo::meteredInput (kwo::DoublePair::fromFloats (in0[k], in1[k])))));
-            // |l| + |r| in both lanes, halved.
+            const auto lr = kwo::magnitude (kwo::filteredInputs (input, in0[k], in1[k]));
+            // (|l| + |r|) / 2 in both lanes.
             const auto sum = kwo::roundedToFloat (lr + kwo::swapped (lr));
             run.meter (kwo::roundedToFloat (sum * kwo::DoublePair (0.5)));
         }
@@ -116,7 +116,7 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     else
     {
         for (int k = 0; k < timing.sampleCount; ++k)
-            run.meter (kwo::magnitude (kwo::roundedToFloat (input.step (kwo::meteredInput (kwo::DoublePair::fromFloats (in0[k], in0[k]))))));
+            run.meter (kwo::magnitude (kwo::filteredInputs (input, in0[k], in0[k])));
     }
     run.giveBack();
     input.giveBack();
