@@ -2,7 +2,7 @@
 
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
-#include "InputPair.h"
+#include "InputLanes.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -97,9 +97,9 @@ void KwoTenvarAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     const float* in1 = numIn >= 2 ? buffer.getReadPointer (1) : nullptr;
 
     // Left in the first lane, right in the second; a mono input runs hpfL in both, so r = l.
-    kwo::FilterPair input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
+    kwo::FilterLanes<kwo::DoublePair> input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
     const float* second = in1 != nullptr ? in1 : in0;
-    ppm::ChannelPair meters (meterL, &meterR, constants);
+    ppm::ChannelLanes<kwo::DoublePair> meters (meterL, &meterR, constants);
     const kwo::DoublePair scale (invRef);
     for (int k = 0; k < n; ++k)
     {

@@ -2,7 +2,7 @@
 
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
-#include "InputPair.h"
+#include "InputLanes.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 #include "TenvarMSettings.h"
@@ -74,14 +74,14 @@ void KwoTenvarMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     // One consistent set of settings per block, whatever the message thread does meanwhile.
     const ppm::SampleConstants<double> constants { ballistics.attackCoef, ballistics.releaseCoef, ballistics.holdSamples,
                                                    calibration.overThreshold(), calibration.overCount };
-    const kwo::DoublePair scale (calibration.invRef);
+    const double invRef = calibration.invRef;
 
-    // Channel 0 alone, in both lanes.
+    // Channel 0 alone, on plain doubles.
     const float* in = buffer.getReadPointer (0);
-    kwo::FilterPair input (*hpfL, nullptr);
-    ppm::ChannelPair run (meter, nullptr, constants);
+    kwo::FilterLanes<double> input (*hpfL, nullptr);
+    ppm::ChannelLanes<double> run (meter, nullptr, constants);
     for (int k = 0; k < n; ++k)
-        run.meter (kwo::roundedToFloat (kwo::magnitude (kwo::filteredInputs (input, in[k], in[k])) * scale));
+        run.meter (kwo::roundedToFloat (kwo::magnitude (kwo::filteredInputs (input, in[k])) * invRef));
     run.giveBack();
     input.giveBack();
 }

@@ -72,7 +72,7 @@ void meterSample (V level, V& env, V& held, V& holdCnt, V& overCnt, const Sample
     env = kwo::select (level > env, flushed (env + change * c.attackCoef), flushed (env + change * c.releaseCoef));
 
     const auto raised = held < env;
-    held = kwo::select (raised, env, held);
+    held = kwo::greaterOf (env, held); // held < env ? env : held, in one step
     holdCnt = kwo::select (raised, V (0.0), holdCnt);
     held = flushed (kwo::select (holdCnt >= c.holdSamples, held + (V (0.0) - held) * c.releaseCoef, held));
     // Saturating: after about 13.5 hours at 44.1 kHz without a raise the hold keeps decaying.
@@ -104,17 +104,18 @@ struct MeterChannel
     float dispNeedle = 0, dispHold = 0;
 };
 
-// Two needles metered through one block, one per lane; without a right needle the left one runs
-// in both lanes and only the left lane goes back. The state stays in registers until giveBack()
-// (no destructor, for the reason kwo::FilterPair gives).
-class ChannelPair
+// One needle (V = double) or two, one per lane (V = kwo::DoublePair), metered through one block.
+// The state stays in registers until giveBack() (no destructor, for the reason kwo::FilterLanes
+// gives).
+template <typename V>
+class ChannelLanes
 {
 public:
-    ChannelPair (MeterChannel& leftChannel, MeterChannel* rightChannel, const SampleConstants<double>& c)
+    // Without a right needle only the left one is metered.
+    ChannelLanes (MeterChannel& leftChannel, MeterChannel* rightChannel, const SampleConstants<double>& c)
         : left (leftChannel),
-          right (rightChannel),
-          constants { kwo::DoublePair (c.attackCoef), kwo::DoublePair (c.releaseCoef), kwo::DoublePair (c.holdSamples),
-                      kwo::DoublePair (c.overThreshold), kwo::DoublePair (c.overCount) },
+          right (kwo::laneCount<V> == 2 ? rightChannel : nullptr),
+          constants { V (c.attackCoef), V (c.releaseCoef), V (c.holdSamples), V (c.overThreshold), V (c.overCount) },
           env (lanes ([] (const MeterChannel& m) { return m.env; })),
           held (lanes ([] (const MeterChannel& m) { return m.held; })),
           holdCnt (lanes ([] (const MeterChannel& m) { return (double) m.holdCnt; })),
@@ -123,7 +124,7 @@ public:
     }
 
     // One sample's levels relative to the reference (floats, widened).
-    void meter (kwo::DoublePair level) { meterSample (level, env, held, holdCnt, overCnt, constants); }
+    void meter (V level) { meterSample (level, env, held, holdCnt, overCnt, constants); }
 
     void giveBack() const
     {
@@ -134,22 +135,22 @@ public:
 
 private:
     template <typename Read>
-    kwo::DoublePair lanes (Read field) const
+    V lanes (Read field) const
     {
-        return kwo::DoublePair::of (field (left), field (right != nullptr ? *right : left));
+        return kwo::lanesFrom<V> (field (left), field (right != nullptr ? *right : left));
     }
 
     void toChannel (MeterChannel& m, int lane) const
     {
-        m.env = env.lane (lane);
-        m.held = held.lane (lane);
-        m.holdCnt = (int) holdCnt.lane (lane); // a whole number within int's range
-        m.overCnt = overCnt.lane (lane);
+        m.env = kwo::laneOf (env, lane);
+        m.held = kwo::laneOf (held, lane);
+        m.holdCnt = (int) kwo::laneOf (holdCnt, lane); // a whole number within int's range
+        m.overCnt = kwo::laneOf (overCnt, lane);
     }
 
     MeterChannel& left;
     MeterChannel* const right;
-    const SampleConstants<kwo::DoublePair> constants;
-    kwo::DoublePair env, held, holdCnt, overCnt;
+    const SampleConstants<V> constants;
+    V env, held, holdCnt, overCnt;
 };
 } // namespace ppm

@@ -4,23 +4,30 @@
 // double operation on each lane, with one rounding, so a lane's results are those of the same
 // expression on plain doubles, bit for bit. With SSE2 (x86-64, and 32-bit x86 built with -msse2)
 // both lanes take one instruction; elsewhere, or with KWO_SCALAR_LANES defined, the lanes are two
-// plain doubles. A one-channel meter runs its channel in both lanes and keeps the first.
+// plain doubles.
 //
 // The same operations are defined for a plain double (with bool as its mask), so that a recipe
-// written once as a template serves one sample of one channel as well as a pair.
+// written once as a template serves one channel as well as a pair: a meter of one channel runs
+// on plain doubles (a pair would do the same work for nothing in its second lane).
 
 #if ! defined (KWO_SCALAR_LANES) && (defined (__SSE2__) || defined (_M_X64) || (defined (_M_IX86_FP) && _M_IX86_FP >= 2))
  #define KWO_SSE2_LANES 1
  #include <emmintrin.h>
 #else
  #define KWO_SSE2_LANES 0
- #include <cmath>
 #endif
+
+#include <cmath>
 
 namespace kwo
 {
 inline double select (bool m, double a, double b) { return m ? a : b; }
 inline double roundedToFloat (double x) { return (double) (float) x; }
+inline double magnitude (double x) { return std::fabs (x); }
+// a > b ? a : b, the comparison and its outcome as SSE2's maximum has them.
+inline double greaterOf (double a, double b) { return a > b ? a : b; }
+inline double laneOf (double x, int) { return x; }
+inline bool laneOf (bool m, int) { return m; }
 
 #if KWO_SSE2_LANES
 
@@ -72,6 +79,8 @@ inline DoublePair roundedToFloat (DoublePair a) { return { _mm_cvtps_pd (_mm_cvt
 // |x| per lane: the sign bit cleared, as std::abs does.
 inline DoublePair magnitude (DoublePair a) { return { _mm_andnot_pd (_mm_set1_pd (-0.0), a.v) }; }
 
+inline DoublePair greaterOf (DoublePair a, DoublePair b) { return { _mm_max_pd (a.v, b.v) }; }
+
 // The right lane in the left and the left in the right.
 inline DoublePair swapped (DoublePair a) { return { _mm_shuffle_pd (a.v, a.v, 1) }; }
 
@@ -117,8 +126,29 @@ inline PairMask operator== (DoublePair a, DoublePair b) { return { a.l == b.l, a
 inline DoublePair select (PairMask m, DoublePair a, DoublePair b) { return { m.l ? a.l : b.l, m.r ? a.r : b.r }; }
 inline DoublePair roundedToFloat (DoublePair a) { return { roundedToFloat (a.l), roundedToFloat (a.r) }; }
 inline DoublePair magnitude (DoublePair a) { return { std::fabs (a.l), std::fabs (a.r) }; }
+inline DoublePair greaterOf (DoublePair a, DoublePair b) { return { greaterOf (a.l, b.l), greaterOf (a.r, b.r) }; }
 inline DoublePair swapped (DoublePair a) { return { a.r, a.l }; }
 inline PairMask leftLaneOnly() { return { true, false }; }
 
 #endif
+
+inline double laneOf (DoublePair x, int index) { return x.lane (index); }
+inline bool laneOf (PairMask m, int index) { return m.lane (index); }
+
+// A value of one lane (a double: one channel) or two (a pair: two channels), from the left
+// channel's and the right channel's values.
+template <typename V>
+V lanesFrom (double left, double right);
+
+template <>
+inline double lanesFrom<double> (double left, double) { return left; }
+
+template <>
+inline DoublePair lanesFrom<DoublePair> (double left, double right) { return DoublePair::of (left, right); }
+
+template <typename V>
+inline constexpr int laneCount = 1;
+
+template <>
+inline constexpr int laneCount<DoublePair> = 2;
 } // namespace kwo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FilterPair.h"
+#include "FilterLanes.h"
 #include "MeterFilter.h"
 
 namespace marlis
@@ -18,7 +18,7 @@ public:
         kwo::Biquad<double> biquad;
 
         // Leaves the filter's tuning as setting q and frequency and recalculating would; what
-        // recalculating does to the offset is the step's (kwo::FilterPair::stepRetuned).
+        // recalculating does to the offset is the step's (kwo::FilterLanes::stepRetuned).
         void applyTo (MeterFilter& filter) const
         {
             filter.q = q;

@@ -4,8 +4,8 @@
 #include "ChannelRouting.h"
 #include "HoldRate.h"
 #include "MarlisSettings.h"
-#include "InputPair.h"
-#include "NeedlePair.h"
+#include "InputLanes.h"
+#include "NeedleLanes.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -117,9 +117,9 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
         return;
 
     // Left in the first lane, right in the second; a mono input runs hpfL in both, so r = l.
-    kwo::FilterPair input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
+    kwo::FilterLanes<kwo::DoublePair> input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
     const float* second = in1 != nullptr ? in1 : in0;
-    NeedlePair needles (left, &right, block);
+    NeedleLanes<kwo::DoublePair> needles (left, &right, block);
     for (int k = 0; k < timing.sampleCount; ++k)
     {
         auto lr = kwo::filteredInputs (input, in0[k], second[k]);

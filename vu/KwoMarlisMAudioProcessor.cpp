@@ -5,8 +5,8 @@
 #include "HoldRate.h"
 #include "MarlisMSettings.h"
 #include "MarlisSettings.h"
-#include "InputPair.h"
-#include "NeedlePair.h"
+#include "InputLanes.h"
+#include "NeedleLanes.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 
@@ -98,28 +98,29 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     if (numInputs < 1)
         return;
 
-    // Left in the first lane, right in the second; the one needle runs in both lanes.
-    kwo::FilterPair input (*hpfL, numInputs >= 2 ? hpfR.get() : nullptr);
-    marlis::NeedlePair run (fields, nullptr, block);
+    // One needle: plain doubles, with the two inputs' filters in a lane pair.
+    marlis::NeedleLanes<double> run (fields, nullptr, block);
     const float* in0 = buffer.getReadPointer (0);
     if (numInputs >= 2)
     {
         const float* in1 = buffer.getReadPointer (1);
+        kwo::FilterLanes<kwo::DoublePair> input (*hpfL, hpfR.get());
         for (int k = 0; k < timing.sampleCount; ++k)
         {
             const auto lr = kwo::magnitude (kwo::filteredInputs (input, in0[k], in1[k]));
-            // (|l| + |r|) / 2 in both lanes.
-            const auto sum = kwo::roundedToFloat (lr + kwo::swapped (lr));
-            run.meter (kwo::roundedToFloat (sum * kwo::DoublePair (0.5)));
+            // (|l| + |r|) / 2, in single precision.
+            run.meter (kwo::roundedToFloat (kwo::roundedToFloat (lr.left() + lr.right()) * 0.5));
         }
+        input.giveBack();
     }
     else
     {
+        kwo::FilterLanes<double> input (*hpfL, nullptr);
         for (int k = 0; k < timing.sampleCount; ++k)
-            run.meter (kwo::magnitude (kwo::filteredInputs (input, in0[k], in0[k])));
+            run.meter (kwo::magnitude (kwo::filteredInputs (input, in0[k])));
+        input.giveBack();
     }
     run.giveBack();
-    input.giveBack();
 }
 
 float KwoMarlisMAudioProcessor::displayNeedleL (float x)

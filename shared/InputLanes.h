@@ -1,14 +1,19 @@
 #pragma once
 
-#include "FilterPair.h"
+#include "FilterLanes.h"
 #include "LanePair.h"
 #include "MeteredInput.h"
 
-// How every meter takes its input, two channels at once (left lane, right lane).
+// How every meter takes its input: one channel (a double) or two at once (left lane, right lane).
 namespace kwo
 {
 // The samples through the input high-pass filters, rounded to float as the meters take them.
-inline DoublePair filteredInputs (FilterPair& highPass, float left, float right)
+inline double filteredInputs (FilterLanes<double>& highPass, float sample)
+{
+    return roundedToFloat (highPass.step ((double) meteredInput (sample)));
+}
+
+inline DoublePair filteredInputs (FilterLanes<DoublePair>& highPass, float left, float right)
 {
     return roundedToFloat (highPass.step (meteredInput (DoublePair::fromFloats (left, right))));
 }
