@@ -80,8 +80,9 @@ public:
     void ReportRuns (const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns (runs);
+        // With repetitions, the median of them.
         for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
                 nsPerFrame[run.run_name.str()] = run.GetAdjustedRealTime() / blockSize;
     }
 

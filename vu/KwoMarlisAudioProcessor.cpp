@@ -104,7 +104,7 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     left.markBlockStart();
     right.markBlockStart();
 
-    const auto timing = startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings);
+    const auto timing = startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings, holdDecay);
     blockTime = timing.blockTime;
     blockDuration = timing.blockDuration;
     holdSamples = timing.holdSamples;

@@ -89,7 +89,7 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     const auto fields = theNeedle();
     fields.markBlockStart();
 
-    const auto timing = marlis::startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings);
+    const auto timing = marlis::startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings, holdDecay);
     blockTime = timing.blockTime;
     blockDuration = timing.blockDuration;
     holdSamples = timing.holdSamples;

@@ -30,7 +30,19 @@ struct BlockTiming
     int sampleCount;
 };
 
-BlockTiming startBlock (int numSamples, double sampleRate, double rateCopy, const BlockSettings& settings);
+// The share a decaying hold loses per sample, at a rate and integration time. A power costs more
+// than metering a short block, so it is figured again only when either changes.
+class HoldDecay
+{
+public:
+    double at (float sampleRate, double integrationTime);
+
+private:
+    float figuredRate = -1.0f;
+    double figuredTime = 0, decay = 0;
+};
+
+BlockTiming startBlock (int numSamples, double sampleRate, double rateCopy, const BlockSettings& settings, HoldDecay& holdDecay);
 
 // One needle's meter fields, wherever its processor keeps them.
 struct NeedleFields
