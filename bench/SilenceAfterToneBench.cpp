@@ -2,7 +2,7 @@
 // silence (48 kHz, 512-sample blocks) for each product, in a fresh instance and in one that
 // metered a second of a full-scale tone and then a minute of silence, with the host's
 // flush-to-zero and denormals-are-zero off and on. Prints, per product and mode, the cost after
-// the tone over the cost of silence alone.
+// the tone over the cost of silence alone (the least of the repetitions, when repeated).
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisMAudioProcessor.h"
 #include "KwoTenvarAudioProcessor.h"
@@ -80,10 +80,15 @@ public:
     void ReportRuns (const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns (runs);
-        // With repetitions, the median of them.
+        // With repetitions, the least of them: on a shared machine the others carry other work.
         for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                nsPerFrame[run.run_name.str()] = run.GetAdjustedRealTime() / blockSize;
+            if (run.run_type == Run::RT_Iteration)
+            {
+                const double ns = run.GetAdjustedRealTime() / blockSize;
+                const auto [entry, added] = nsPerFrame.emplace (run.run_name.str(), ns);
+                if (! added && ns < entry->second)
+                    entry->second = ns;
+            }
     }
 
     void printRatios() const
