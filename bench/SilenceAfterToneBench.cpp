@@ -8,13 +8,13 @@
 #include "KwoTenvarAudioProcessor.h"
 #include "KwoTenvarMAudioProcessor.h"
 #include "LegacyApi.h"
+#include "FrameCostReporter.h"
 #include "TempRegistry.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <xmmintrin.h>
 
@@ -73,40 +73,19 @@ void silence (benchmark::State& state)
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Prints the usual table, then the cost after a tone over the cost of silence alone.
-class RatioReporter : public benchmark::ConsoleReporter
+// The cost after a tone over the cost of silence alone, per product and mode.
+void printRatios (const FrameCostReporter& costs)
 {
-public:
-    void ReportRuns (const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns (runs);
-        // With repetitions, the least of them: on a shared machine the others carry other work.
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-            {
-                const double ns = run.GetAdjustedRealTime() / blockSize;
-                const auto [entry, added] = nsPerFrame.emplace (run.run_name.str(), ns);
-                if (! added && ns < entry->second)
-                    entry->second = ns;
-            }
-    }
-
-    void printRatios() const
-    {
-        for (const char* product : { "Marlis", "MarlisM", "Tenvar", "TenvarM" })
-            for (const char* ftz : { "0", "1" })
-            {
-                const auto alone = nsPerFrame.find (std::string (product) + "/afterTone:0/ftz:" + ftz);
-                const auto after = nsPerFrame.find (std::string (product) + "/afterTone:1/ftz:" + ftz);
-                if (alone != nsPerFrame.end() && after != nsPerFrame.end())
-                    std::printf ("%-8s FTZ/DAZ %s: silence %.2f ns/frame, after a tone and a minute of silence %.2f ns/frame, ratio %.3f\n",
-                                 product, *ftz == '1' ? "on " : "off", alone->second, after->second, after->second / alone->second);
-            }
-    }
-
-private:
-    std::map<std::string, double> nsPerFrame;
-};
+    for (const char* product : { "Marlis", "MarlisM", "Tenvar", "TenvarM" })
+        for (const char* ftz : { "0", "1" })
+        {
+            const auto alone = costs.nsPerFrameOf (std::string (product) + "/afterTone:0/ftz:" + ftz);
+            const auto after = costs.nsPerFrameOf (std::string (product) + "/afterTone:1/ftz:" + ftz);
+            if (alone && after)
+                std::printf ("%-8s FTZ/DAZ %s: silence %.2f ns/frame, after a tone and a minute of silence %.2f ns/frame, ratio %.3f\n",
+                             product, *ftz == '1' ? "on " : "off", *alone, *after, *after / *alone);
+        }
+}
 
 template <typename Processor>
 void add (const char* name)
@@ -123,9 +102,9 @@ int main (int argc, char** argv)
     add<tenvarm::KwoTenvarMAudioProcessor> ("TenvarM");
 
     benchmark::Initialize (&argc, argv);
-    RatioReporter reporter;
+    FrameCostReporter reporter (blockSize);
     benchmark::RunSpecifiedBenchmarks (&reporter);
-    reporter.printRatios();
+    printRatios (reporter);
     benchmark::Shutdown();
     return 0;
 }
