@@ -13,7 +13,7 @@ packages=(
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     libz-mingw-w64-dev
-    juce-modules-source fst-dev
+    juce-modules-source fst-dev googletest
     wine wine64 wine32:i386
 )
 
