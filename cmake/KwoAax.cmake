@@ -40,6 +40,7 @@ endfunction()
 add_library(kwo_aax_layer_core STATIC
     "${KWO_AAX_LAYER_DIR}/AaxClassFactory.cpp"
     "${KWO_AAX_LAYER_DIR}/AaxInstance.cpp"
+    "${KWO_AAX_LAYER_DIR}/EditorWindow.cpp"
     "${KWO_AAX_LAYER_DIR}/ParameterChunk.cpp")
 target_include_directories(kwo_aax_layer_core PUBLIC "${KWO_AAX_LAYER_DIR}")
 target_link_libraries(kwo_aax_layer_core PUBLIC kwo_shared kwo_juce PRIVATE kwo_warnings)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SwitchFrames.h"
+
 namespace kwo::knob
 {
 // The knob film strip: 51 frames of 43 x 41 stacked vertically, the pointer turning through 270
@@ -8,7 +10,7 @@ namespace kwo::knob
 constexpr int frameCount = 51;
 constexpr int frameWidth = 43;
 constexpr int frameHeight = 41;
-constexpr int noFrame = -1;
+constexpr int noFrame = strip::noFrame;
 
 // Pointer direction of a frame in radians, counter-clockwise from the positive x axis.
 double pointerAngle (int frame);

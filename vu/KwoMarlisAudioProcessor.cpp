@@ -154,14 +154,9 @@ NeedleFields KwoMarlisAudioProcessor::rightNeedle()
     return { needleR, prevNeedleR, dispNeedleR, heldR, holdCntR, prevHeldR, dispHoldR, holdMaxR, overCntR, *ballisticsR };
 }
 
-juce::AudioProcessorEditor* KwoMarlisAudioProcessor::createEditor()
-{
-    return nullptr;
-}
-
 bool KwoMarlisAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 int KwoMarlisAudioProcessor::getNumParameters()

@@ -23,10 +23,23 @@ namespace
 const char* const stateTag = "KWOMARLISMsettings";
 }
 
+SavedSettings readSavedSettings()
+{
+    SavedSettings saved {};
+    for (size_t i = 0; i < saved.values.size(); ++i)
+        saved.values[i] = marlis::withinRangeOrFallback (stereoIndexFor (registryOrder[i]), loadSetting (registryOrder[i]));
+    return saved;
+}
+
+void applySettings (KwoMarlisMAudioProcessor& processor, const SavedSettings& saved)
+{
+    for (size_t i = 0; i < saved.values.size(); ++i)
+        processor.setSetting (registryOrder[i], saved.values[i]);
+}
+
 void reloadSettings (KwoMarlisMAudioProcessor& processor)
 {
-    for (const int index : registryOrder)
-        processor.setSetting (index, marlis::withinRangeOrFallback (stereoIndexFor (index), loadSetting (index)));
+    applySettings (processor, readSavedSettings());
 }
 
 KwoMarlisMAudioProcessor::KwoMarlisMAudioProcessor()
@@ -144,14 +157,9 @@ marlis::NeedleFields KwoMarlisMAudioProcessor::theNeedle()
     return { needle, prevNeedle, dispNeedle, held, holdCnt, prevHeld, dispHold, holdMax, overCnt, *ballistics };
 }
 
-juce::AudioProcessorEditor* KwoMarlisMAudioProcessor::createEditor()
-{
-    return nullptr;
-}
-
 bool KwoMarlisMAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 int KwoMarlisMAudioProcessor::getNumParameters()

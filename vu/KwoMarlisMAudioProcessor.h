@@ -3,11 +3,13 @@
 #include "BallisticsTuning.h"
 #include "LegacyApi.h"
 #include "MeterFilter.h"
+#include "MarlisMSettings.h"
 #include "MeterProcessorBasics.h"
 #include "VuMetering.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <array>
 #include <atomic>
 #include <memory>
 
@@ -77,8 +79,20 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwoMarlisMAudioProcessor)
 };
 
-// Reads every setting from the stereo product's registry values again and applies it through
-// the processor, whose needle restarts from rest.
+// The stereo product's saved calibration as this product reads it, a value per index of
+// registryOrder. Reading the store and applying its values are apart, so that an editor can do
+// the slow read before it takes the processor's callback lock.
+struct SavedSettings
+{
+    std::array<float, std::size (registryOrder)> values;
+};
+
+SavedSettings readSavedSettings();
+
+// Applies every setting through the processor, whose needle restarts from rest.
+void applySettings (KwoMarlisMAudioProcessor& processor, const SavedSettings& saved);
+
+// Reads every setting from the stereo product's registry values again and applies it.
 void reloadSettings (KwoMarlisMAudioProcessor& processor);
 } // namespace marlism
 

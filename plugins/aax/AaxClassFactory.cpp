@@ -1,6 +1,7 @@
 // The function table through which hosts drive instances: the C calls mapped onto Instance.
 
 #include "AaxModule.h"
+#include "EditorWindow.h"
 
 namespace
 {
@@ -132,6 +133,11 @@ void closeEditor (KwoAaxInstance* instance)
     self (instance).closeEditor();
 }
 
+void idle (KwoAaxInstance*)
+{
+    kwo::aax::dispatchPendingMessages();
+}
+
 } // namespace
 
 namespace kwo::aax
@@ -140,6 +146,7 @@ const KwoAaxInterface classFactory {
     create, destroy, initialise, process, setBypassed,
     getNumParameters, getParameterName, getParameterDisplay, getParameter, setParameter,
     getNumChunks, getChunkId, getChunk, setChunk,
-    openEditor, closeEditor
+    openEditor, closeEditor,
+    idle
 };
 } // namespace kwo::aax

@@ -42,14 +42,20 @@ const KwoAaxEffectDescription description {
 };
 
 // JUCE's runtime (its message manager above all) lives from the first start-up or instance
-// until shut-down.
-std::optional<juce::ScopedJuceInitialiser_GUI> juceRuntime;
+// until shut-down. Made on first use, it also ends before JUCE's own statics when a host exits
+// without shutting the module down.
+std::optional<juce::ScopedJuceInitialiser_GUI>& juceRuntime()
+{
+    static std::optional<juce::ScopedJuceInitialiser_GUI> runtime;
+    return runtime;
+}
+
 std::atomic<int> liveInstances { 0 };
 
 void startRuntime()
 {
-    if (! juceRuntime.has_value())
-        juceRuntime.emplace();
+    if (! juceRuntime().has_value())
+        juceRuntime().emplace();
 }
 
 } // namespace
@@ -126,7 +132,7 @@ KwoAaxResult ACFShutdown (void)
 {
     if (liveInstances != 0)
         return KWO_AAX_BUSY;
-    juceRuntime.reset();
+    juceRuntime().reset();
     return KWO_AAX_OK;
 }
 } // extern "C"

@@ -119,15 +119,26 @@ bool Instance::setChunk (std::uint32_t chunkId, const void* data, size_t size)
 
 bool Instance::openEditor (void* parentWindow)
 {
-    if (editor == nullptr && processor->hasEditor())
+    closeEditor();
+    if (processor->hasEditor())
         editor.reset (processor->createEditorIfNeeded());
-
     if (editor == nullptr)
         return false;
 
-    editor->addToDesktop (0, parentWindow);
-    editor->setVisible (true);
+    editorWindow = std::make_unique<EditorWindow> (*editor, parentWindow);
     return true;
+}
+
+void Instance::closeEditor()
+{
+    editorWindow.reset();
+    if (editor == nullptr)
+        return;
+
+    // As JUCE's own wrappers do, the processor lets go of its editor before the editor goes
+    // (the editor's destructor asserts that it has).
+    processor->editorBeingDeleted (editor.get());
+    editor.reset();
 }
 } // namespace kwo::aax
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorWindow.h"
 #include "KwoAax.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -39,15 +40,17 @@ public:
     // False for an unknown id.
     bool setChunk (std::uint32_t chunkId, const void* data, size_t size);
 
-    // Opens the editor inside a native window; false when the product has none.
+    // Opens the editor inside a native window (closing one already open); false when the
+    // product has none.
     bool openEditor (void* parentWindow);
     juce::Component* getEditor() const { return editor.get(); }
-    void closeEditor() { editor.reset(); }
+    void closeEditor();
 
 private:
     const int numInputs, numOutputs;
     std::unique_ptr<juce::AudioProcessor> processor;
     std::unique_ptr<juce::AudioProcessorEditor> editor;
+    std::unique_ptr<EditorWindow> editorWindow;
     std::atomic<bool> bypassed { false };
     juce::MidiBuffer noMidi;
 

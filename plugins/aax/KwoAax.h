@@ -11,7 +11,8 @@
    A host's session with a module:
      1. ACFStartup: the module sets up its runtime; the calling thread becomes the module's
         message thread, on which instances are created, initialised, destroyed and given
-        their editor windows.
+        their editor windows, and which the host lends to the module through idle (see the
+        function table).
      2. ACFRegisterPlugin: the effect description; ACFRegisterComponent (i) for each of its
         variants, one per channel configuration, in the product's order.
      3. ACFGetClassFactory: the function table through which instances are made and driven.
@@ -33,8 +34,9 @@ typedef int32_t KwoAaxResult;
 #define KWO_AAX_UNKNOWN_ID      2 /* no such chunk or variant */
 #define KWO_AAX_BUSY            3 /* instances still live */
 
-/* What ACFGetSDKVersion reports: the version of this interface. */
-#define KWO_AAX_INTERFACE_VERSION 1
+/* What ACFGetSDKVersion reports: the version of this interface. Version 2 appended idle to
+   the function table; a host must not call it on a module that reports 1. */
+#define KWO_AAX_INTERFACE_VERSION 2
 
 /* A four-character code as a 32-bit number, first character in the highest byte. */
 #define KWO_AAX_FOURCC(a, b, c, d) \
@@ -71,9 +73,9 @@ typedef struct KwoAaxVariant
 
 typedef struct KwoAaxInstance KwoAaxInstance;
 
-/* The function table of ACFGetClassFactory. Threads: create, destroy, initialise, openEditor
-   and closeEditor on the message thread; process on the host's audio thread; the parameter
-   and chunk calls on any host thread. */
+/* The function table of ACFGetClassFactory. Threads: create, destroy, initialise, openEditor,
+   closeEditor and idle on the message thread; process on the host's audio thread; the parameter
+   and chunk calls on any host thread. Later versions of the interface only append members. */
 typedef struct KwoAaxInterface
 {
     /* A new instance of the variant with this plug-in id; null for an unknown id. */
@@ -116,6 +118,14 @@ typedef struct KwoAaxInterface
        editor was opened, 0 when the effect has none. */
     int32_t (*openEditor) (KwoAaxInstance* instance, void* parentWindow, int32_t* width, int32_t* height);
     void (*closeEditor) (KwoAaxInstance* instance);
+
+    /* Lends the message thread to the module, as VST2's effEditIdle does: the module handles
+       what is pending for all its instances (its timers, repaints, mouse and window events) and
+       returns without waiting. While an editor is open the host calls it every 10 to 50 ms;
+       calling it at other times does no harm. On Linux the module has no thread of its own for
+       this, so an open editor stands still between calls; on Windows the host's own message
+       loop delivers the module's messages and idle has nothing left to do. (Version 2.) */
+    void (*idle) (KwoAaxInstance* instance);
 } KwoAaxInterface;
 
 /* The entry points, in the order a host calls them. The module that defines them builds with

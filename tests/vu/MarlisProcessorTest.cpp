@@ -1,5 +1,6 @@
 #include "MarlisFixture.h"
 #include "LegacyApi.h"
+#include "OpenEditor.h"
 
 #include <thread>
 
@@ -41,8 +42,10 @@ TEST_F (MarlisProcessor, Identity)
     EXPECT_EQ (p.getParameterText (2), " ");
     EXPECT_EQ (p.getInputChannelName (0), "1");
     EXPECT_EQ (p.getOutputChannelName (1), "2");
-    EXPECT_FALSE (p.hasEditor());
-    EXPECT_EQ (p.createEditor(), nullptr);
+    EXPECT_TRUE (p.hasEditor());
+    const auto editor = openEditor (p);
+    ASSERT_NE (editor, nullptr);
+    EXPECT_EQ (editor->getBounds(), juce::Rectangle<int> (0, 0, 540, 167));
     EXPECT_FALSE (p.acceptsMidi());
     EXPECT_FALSE (p.producesMidi());
     EXPECT_EQ (p.getTailLengthSeconds(), 0.0);

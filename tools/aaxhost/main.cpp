@@ -1,13 +1,16 @@
 // An AAX host for the project's tests: loads one bundle through the plug-in layer's entry
 // points, prints the effect description, checks every variant's audio, the parameters and the
-// state chunks, closes every instance and checks that the module may be unloaded.
+// state chunks, closes every instance and checks that the module may be unloaded; or, in editor
+// mode, checks the effect's editor in a window of its own (see AaxEditorMode.h).
 //
 //   kwo-aax-host <bundle.aaxplugin> [--expect <file>]
+//   kwo-aax-host <bundle.aaxplugin> --editor <picture folder> [--editor-cycles <n>]
 //
 // With --expect, the printed report must equal the file's text. Exit status 0 when every check
 // passed.
 
 #include "AaxBundle.h"
+#include "AaxEditorMode.h"
 #include "HostReport.h"
 #include "HostedInstance.h"
 
@@ -215,20 +218,21 @@ void reportBundle (const AaxBundle& bundle, std::ostream& out)
 
 int main (int argc, char** argv)
 {
-    bool argumentsValid = false;
-    const auto expectedFile = hostreport::expectedFileArgument (argc, argv, argumentsValid);
-    if (! argumentsValid)
+    hostreport::Arguments arguments;
+    if (! hostreport::parseArguments (argc, argv, arguments))
         return 2;
+    if (arguments.editorMode())
+        return runAaxEditorMode (arguments);
 
     std::ostringstream report;
     {
-        const AaxBundle bundle (argv[1]);
+        const AaxBundle bundle (arguments.plugIn);
         if (! bundle.isLoaded())
         {
-            std::cerr << "cannot load " << argv[1] << ": " << bundle.error() << "\n";
+            std::cerr << "cannot load " << arguments.plugIn << ": " << bundle.error() << "\n";
             return 1;
         }
         reportBundle (bundle, report);
     }
-    return hostreport::finish (report.str(), expectedFile);
+    return hostreport::finish (report.str(), arguments.expectedFile);
 }

@@ -6,6 +6,7 @@
 #include "KnobStrip.h"
 #include "MeterFaces.h"
 #include "SmallParts.h"
+#include "SwitchFrames.h"
 #include "SwitchStrips.h"
 
 namespace artgen
@@ -14,13 +15,13 @@ std::vector<ArtImage> renderArt()
 {
     return {
         { "knob.png", kwo::knob::frameHeight, knobStrip() },
-        { "hold_switch.png", 24, holdSwitchStrip() },
-        { "lrms_switch.png", 24, lrmsSwitchStrip() },
-        { "vu_type_switch.png", 41, vuTypeSwitchStrip() },
-        { "vu_mid_atten_switch.png", 41, vuMidAttenStrip() },
-        { "ppm_mid_atten_switch.png", 67, ppmMidAttenStrip() },
-        { "help_button.png", 11, helpStrip() },
-        { "over_led.png", 20, overLedStrip() },
+        { "hold_switch.png", kwo::strip::holdSwitch.height, holdSwitchStrip() },
+        { "lrms_switch.png", kwo::strip::lrmsSwitch.height, lrmsSwitchStrip() },
+        { "vu_type_switch.png", kwo::strip::vuTypeSwitch.height, vuTypeSwitchStrip() },
+        { "vu_mid_atten_switch.png", kwo::strip::vuMidAttenSwitch.height, vuMidAttenStrip() },
+        { "ppm_mid_atten_switch.png", kwo::strip::ppmMidAttenSwitch.height, ppmMidAttenStrip() },
+        { "help_button.png", kwo::strip::helpButton.height, helpStrip() },
+        { "over_led.png", kwo::strip::overLed.height, overLedStrip() },
         { "vu_faces.png", vuFace::height, vuFaceStrip() },
         { "marlis_front_lr.png", 167, vuStereoFront (ChannelLegends::leftRight) },
         { "marlis_front_ms.png", 167, vuStereoFront (ChannelLegends::midSide) },

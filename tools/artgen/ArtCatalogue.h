@@ -18,7 +18,8 @@ struct ArtImage
 // Every image of the four products, drawn afresh.
 std::vector<ArtImage> renderArt();
 
-// A page that shows every image at 1:1 under its name, for review.
+// A page that shows every image at 1:1 under its name, for review; an entry without an image
+// shows its name alone.
 juce::Image contactSheet (const std::vector<ArtImage>& art);
 
 bool writePng (const juce::Image& image, const juce::File& file);

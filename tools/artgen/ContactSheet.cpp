@@ -10,6 +10,8 @@ constexpr int sheetWidth = 1140, margin = 14, gap = 18, captionHeight = 16, fram
 // Tall strips are shown frame by frame in rows, still at 1:1, so the sheet stays compact.
 int columnsFor (const ArtImage& art)
 {
+    if (art.image.isNull())
+        return 1;
     const int frames = art.image.getHeight() / art.frameHeight;
     if (frames == 1 || art.image.getHeight() <= 200)
         return 1;
@@ -18,6 +20,8 @@ int columnsFor (const ArtImage& art)
 
 juce::Point<int> displaySize (const ArtImage& art)
 {
+    if (art.image.isNull())
+        return {};
     const int columns = columnsFor (art);
     if (columns == 1)
         return { art.image.getWidth(), art.image.getHeight() };
@@ -28,6 +32,8 @@ juce::Point<int> displaySize (const ArtImage& art)
 
 void drawArt (juce::Graphics& g, const ArtImage& art, juce::Point<int> at)
 {
+    if (art.image.isNull())
+        return;
     const int columns = columnsFor (art);
     if (columns == 1)
     {

@@ -2,6 +2,7 @@
 
 #include "ArtFonts.h"
 #include "PanelDrawing.h"
+#include "SwitchFrames.h"
 
 namespace artgen
 {
@@ -47,12 +48,12 @@ juce::Image overLedStrip()
         { juce::Colour (0xffffb08c), juce::Colour (0xffe0281a), 0.55f }, // bright: an over now
     };
 
-    return filmStrip (juce::Image::ARGB, 20, 20, 3, [] (juce::Graphics& g, int frame) { drawLed (g, looks[frame]); });
+    return filmStrip (juce::Image::ARGB, kwo::strip::overLed.width, kwo::strip::overLed.height, 3, [] (juce::Graphics& g, int frame) { drawLed (g, looks[frame]); });
 }
 
 juce::Image helpStrip()
 {
-    return filmStrip (juce::Image::ARGB, 11, 11, 2, [] (juce::Graphics& g, int frame) {
+    return filmStrip (juce::Image::ARGB, kwo::strip::helpButton.width, kwo::strip::helpButton.height, 2, [] (juce::Graphics& g, int frame) {
         const bool lit = frame == 1;
         const auto area = juce::Rectangle<float> (0.5f, 0.5f, 10.0f, 10.0f);
         g.setColour (lit ? juce::Colour (0xff4a4b50) : juce::Colour (0xff1e1e21));

@@ -2,6 +2,7 @@
 
 #include "ArtFonts.h"
 #include "PanelDrawing.h"
+#include "SwitchFrames.h"
 
 namespace artgen
 {
@@ -28,7 +29,8 @@ juce::Image switchStrip (const SwitchDesign& design)
 
 juce::Image holdSwitchStrip()
 {
-    return switchStrip ({ 86, 24, { 25.0f, 13.0f, 36.0f, 8.0f }, { 9.0f, 13.0f }, 17.0f,
+    // One pixel narrower than the frame its look copies.
+    return switchStrip ({ kwo::strip::holdSwitch.width - 1, kwo::strip::holdSwitch.height, { 25.0f, 13.0f, 36.0f, 8.0f }, { 9.0f, 13.0f }, 17.0f,
                           { { "OFF", { 0.0f, 11.0f, 24.0f, 12.0f }, 8.5f },
                             { "HOLD", { 62.0f, 11.0f, 24.0f, 12.0f }, 8.5f },
                             { juce::String (juce::CharPointer_UTF8 ("\xe2\x88\x9e")), { 33.0f, -1.0f, 20.0f, 13.0f }, 12.0f } },
@@ -37,7 +39,7 @@ juce::Image holdSwitchStrip()
 
 juce::Image lrmsSwitchStrip()
 {
-    return switchStrip ({ 87, 24, { 26.0f, 8.0f, 35.0f, 8.0f }, { 9.0f, 13.0f }, 12.0f,
+    return switchStrip ({ kwo::strip::lrmsSwitch.width, kwo::strip::lrmsSwitch.height, { 26.0f, 8.0f, 35.0f, 8.0f }, { 9.0f, 13.0f }, 12.0f,
                           { { "L R", { 0.0f, 6.0f, 25.0f, 12.0f }, 9.0f },
                             { "M S", { 62.0f, 6.0f, 25.0f, 12.0f }, 9.0f } },
                           { { 32.0f, 0 }, { 55.0f, 1 } } });
@@ -45,7 +47,7 @@ juce::Image lrmsSwitchStrip()
 
 juce::Image vuTypeSwitchStrip()
 {
-    return switchStrip ({ 65, 41, { 10.0f, 23.0f, 45.0f, 9.0f }, { 10.0f, 15.0f }, 27.5f,
+    return switchStrip ({ kwo::strip::vuTypeSwitch.width, kwo::strip::vuTypeSwitch.height, { 10.0f, 23.0f, 45.0f, 9.0f }, { 10.0f, 15.0f }, 27.5f,
                           { { "A", { 8.0f, 3.0f, 20.0f, 13.0f }, 11.0f },
                             { "B", { 37.0f, 3.0f, 20.0f, 13.0f }, 11.0f } },
                           { { 18.0f, 0 }, { 47.0f, 1 } } });
@@ -53,7 +55,7 @@ juce::Image vuTypeSwitchStrip()
 
 juce::Image vuMidAttenStrip()
 {
-    return switchStrip ({ 70, 41, { 8.0f, 23.0f, 54.0f, 9.0f }, { 10.0f, 15.0f }, 27.5f,
+    return switchStrip ({ kwo::strip::vuMidAttenSwitch.width, kwo::strip::vuMidAttenSwitch.height, { 8.0f, 23.0f, 54.0f, 9.0f }, { 10.0f, 15.0f }, 27.5f,
                           { { "M0", { 5.0f, 3.0f, 20.0f, 13.0f }, 9.5f },
                             { "M3", { 25.0f, 3.0f, 20.0f, 13.0f }, 9.5f },
                             { "M6", { 45.0f, 3.0f, 20.0f, 13.0f }, 9.5f } },

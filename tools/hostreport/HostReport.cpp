@@ -40,12 +40,31 @@ std::vector<float> testSignal (int channel, int numSamples)
     return s;
 }
 
-std::string expectedFileArgument (int argc, char** argv, bool& argumentsValid)
+bool parseArguments (int argc, char** argv, Arguments& arguments)
 {
-    argumentsValid = argc == 2 || (argc == 4 && std::string (argv[2]) == "--expect");
-    if (! argumentsValid)
-        std::cerr << "usage: " << (argc > 0 ? argv[0] : "host") << " <plug-in> [--expect <file>]\n";
-    return argc == 4 ? argv[3] : "";
+    bool valid = argc >= 2 && argc % 2 == 0;
+    if (valid)
+        arguments.plugIn = argv[1];
+    for (int i = 2; valid && i + 1 < argc; i += 2)
+    {
+        const std::string option = argv[i], value = argv[i + 1];
+        if (option == "--expect" && arguments.expectedFile.empty())
+            arguments.expectedFile = value;
+        else if (option == "--editor" && arguments.editorFolder.empty())
+            arguments.editorFolder = value;
+        else if (option == "--editor-cycles" && ! value.empty() && value.find_first_not_of ("0123456789") == std::string::npos && value.size() < 6)
+            arguments.editorCycles = std::stoi (value);
+        else
+            valid = false;
+    }
+    // The report and the editor checks are separate runs.
+    valid = valid && ! (arguments.editorMode() && ! arguments.expectedFile.empty())
+            && (arguments.editorMode() || arguments.editorCycles == 0);
+
+    if (! valid)
+        std::cerr << "usage: " << (argc > 0 ? argv[0] : "host") << " <plug-in> [--expect <file>]\n"
+                  << "       " << (argc > 0 ? argv[0] : "host") << " <plug-in> --editor <picture folder> [--editor-cycles <n>]\n";
+    return valid;
 }
 
 int finish (const std::string& report, const std::string& expectedFile)

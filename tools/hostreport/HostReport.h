@@ -13,8 +13,21 @@ bool check (bool ok, const std::string& what);
 // Two different test tones for channels 0 and 1, so that swapped or copied channels show.
 std::vector<float> testSignal (int channel, int numSamples);
 
-// The path of "<program> <plug-in> [--expect <file>]", or empty after printing the usage.
-std::string expectedFileArgument (int argc, char** argv, bool& argumentsValid);
+// What a test host is asked to do: the report (compared with an expected file when one is
+// given) or the editor checks, with the editor's pictures in a folder.
+struct Arguments
+{
+    std::string plugIn;
+    std::string expectedFile;
+    std::string editorFolder;
+    int editorCycles = 0;
+
+    bool editorMode() const { return ! editorFolder.empty(); }
+};
+
+// Reads "<program> <plug-in> [--expect <file>]" or
+// "<program> <plug-in> --editor <folder> [--editor-cycles <n>]"; false after printing the usage.
+bool parseArguments (int argc, char** argv, Arguments& arguments);
 
 // Prints the report, compares it with the expected file when one is given, prints the
 // verdict and returns the exit status: 0 when every check passed.

@@ -1,14 +1,17 @@
 // A VST2 host for the project's tests: loads one module, prints its identity and checks the
 // pass-through of every channel configuration, processed and bypassed, and the state chunk
-// round trip.
+// round trip; or, in editor mode, checks the module's editor in a window of its own (see
+// Vst2EditorMode.h).
 //
 //   kwo-vst2-host <module> [--expect <file>]
+//   kwo-vst2-host <module> --editor <picture folder> [--editor-cycles <n>]
 //
 // With --expect, the printed report must equal the file's text. Exit status 0 when every check
 // passed.
 
 #include "HostReport.h"
 #include "ModuleLoader.h"
+#include "Vst2EditorMode.h"
 #include "Vst2Instance.h"
 
 #include <cstdio>
@@ -147,15 +150,16 @@ void reportStateRoundTrip (Vst2Instance::EntryPoint entry, std::ostream& out)
 
 int main (int argc, char** argv)
 {
-    bool argumentsValid = false;
-    const auto expectedFile = hostreport::expectedFileArgument (argc, argv, argumentsValid);
-    if (! argumentsValid)
+    hostreport::Arguments arguments;
+    if (! hostreport::parseArguments (argc, argv, arguments))
         return 2;
+    if (arguments.editorMode())
+        return runVst2EditorMode (arguments);
 
-    const ModuleLoader module (argv[1]);
+    const ModuleLoader module (arguments.plugIn);
     if (! module.isLoaded())
     {
-        std::cerr << "cannot load " << argv[1] << ": " << module.error() << "\n";
+        std::cerr << "cannot load " << arguments.plugIn << ": " << module.error() << "\n";
         return 1;
     }
 
@@ -174,5 +178,5 @@ int main (int argc, char** argv)
     }
     reportStateRoundTrip (entry, report);
 
-    return hostreport::finish (report.str(), expectedFile);
+    return hostreport::finish (report.str(), arguments.expectedFile);
 }

@@ -3,7 +3,10 @@
 # hosts (the report must equal the one the Linux tests expect), and the settings through the
 # real registry: a stereo product's closed instances leave its values as text in its key (the
 # defaults, or the planted values after their range checks); a one-needle product writes
-# nothing, and holds the stereo product's planted values after those same checks.
+# nothing, and holds the stereo product's planted values after those same checks. Last, every
+# module's and bundle's editor through the test hosts' editor mode, in a Win32 window on the X
+# display that Wine draws on (DISPLAY must be set); the pictures land in
+# windows-tests/editor-pictures/vst2 and .../aax.
 #   check-under-wine.sh <i686|x86_64> <build folder>
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -40,6 +43,20 @@ run_host()
         cat "$log"
     fi
 }
+
+# run_editor <host> <module or bundle> <picture folder> <label>: the host's editor mode, whose
+# report is shown.
+run_editor()
+{
+    local log="$tests_bin/$4 editor.txt"
+    if wine_run "$tests_bin/$1" "$(windows_path "$2")" --editor "$(windows_path "$3")" --editor-cycles 5 > "$log"; then
+        pass "$4: editor under Wine"
+    else
+        fail "$4: editor under Wine"
+    fi
+    sed 's/^/    /' "$log"
+}
+
 # run_vst2_host <product> [<label suffix>]
 run_vst2_host() { run_host kwo-vst2-host.exe "$WINE_BUILD/vst2/$1.dll" "$root/tests/host/$1.vst2.expected" "$1.dll ($WINE_ARCH)${2:-}"; }
 
@@ -75,6 +92,14 @@ for bundle in "$WINE_BUILD"/aax/*.aaxplugin; do
     [ -d "$bundle" ] || continue
     name="$(basename "$bundle")"
     run_host kwo-aax-host.exe "$bundle" "$root/tests/aax/${name%.aaxplugin}.aax.expected" "$name ($WINE_ARCH)"
+done
+
+for dll in "$WINE_BUILD"/vst2/*.dll; do
+    run_editor kwo-vst2-host.exe "$dll" "$tests_bin/editor-pictures/vst2" "$(basename "$dll") ($WINE_ARCH)"
+done
+for bundle in "$WINE_BUILD"/aax/*.aaxplugin; do
+    [ -d "$bundle" ] || continue
+    run_editor kwo-aax-host.exe "$bundle" "$tests_bin/editor-pictures/aax" "$(basename "$bundle") ($WINE_ARCH)"
 done
 
 # The metering's literal-reference tests in this build; they write the products' settings, so

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the Windows cross build and its Wine tests need on a fresh Debian 12 machine:
 # the MinGW-w64 cross compilers with Debian's zlib for them, Wine (32-bit, and 64-bit for machines
-# without a 32-bit user mode), and source entries so that the deps script can fetch Debian's
-# libpng and libjpeg sources (not packaged for MinGW).
+# without a 32-bit user mode), an X server for the editors' windows with Mesa's OpenGL for both
+# (Wine builds Direct3D, which JUCE's windows ask for, on OpenGL), and source entries so that the
+# deps script can fetch Debian's libpng and libjpeg sources (not packaged for MinGW).
 set -euo pipefail
 
 sudo_cmd=()
@@ -15,6 +16,7 @@ packages=(
     libz-mingw-w64-dev
     juce-modules-source fst-dev googletest
     wine wine64 wine32:i386
+    xvfb libgl1 libglx-mesa0 libgl1-mesa-dri libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
 )
 
 # Source entries mirroring the binary ones, so "apt-get source" finds the same archive.

@@ -8,13 +8,20 @@
 # instead, and the 32-bit modules get the file checks.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
+
 log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 
 build_dir() { [ "$1" = i686 ] && echo "${KWO_WIN32_BUILD_DIR:-$root/build-win32}" || echo "${KWO_WIN64_BUILD_DIR:-$root/build-win64}"; }
 summary() { echo "$(grep -c '^PASS: ' "$log") passed, $(grep -c '^FAIL: ' "$log") failed"; }
 
-"$root/tools/windows/install.sh" || { echo "FAIL: install" | tee -a "$log"; summary; exit 1; }
+# Wine draws the editors' windows on an X server: after the install, the stage runs again on one
+# of its own, which Wine's desktop process, started with the prefix, keeps using.
+if [ -z "${KWO_WINDOWS_STAGE_DISPLAY:-}" ]; then
+    "$root/tools/windows/install.sh" || { echo "FAIL: install" | tee -a "$log"; summary; exit 1; }
+    rm -f "$log"
+    exec "$root/tools/own-display.sh" env KWO_WINDOWS_STAGE_DISPLAY=1 "$0" "$@"
+fi
 
 # 32-bit Linux programs run exactly where 32-bit Windows code can run under Wine.
 if /usr/lib/wine/wine --version >/dev/null 2>&1; then

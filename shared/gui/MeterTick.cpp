@@ -1,0 +1,26 @@
+#include "MeterTick.h"
+
+#include <juce_core/juce_core.h>
+
+namespace kwo
+{
+double elapsedBlockFraction (double blockTime, double blockDuration)
+{
+    const double x = (juce::Time::getMillisecondCounter() * 0.001 - blockTime) / blockDuration;
+    return x < 0.0 ? 0.0 : x;
+}
+
+float overLedState (double overCount, double& overCounter, bool& latched, double shownLedState)
+{
+    if (overCount <= overCounter)
+    {
+        overCounter = 0;
+        latched = true;
+        return 1.0f;
+    }
+
+    if (shownLedState == -1.0)
+        latched = false;
+    return latched ? 0.0f : -1.0f;
+}
+} // namespace kwo

@@ -1,0 +1,200 @@
+#include "EditorCheck.h"
+
+#include "HostReport.h"
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace editorhost
+{
+namespace
+{
+using hostreport::check;
+using clock = std::chrono::steady_clock;
+
+struct Point
+{
+    int x, y;
+};
+
+// Where the editors of this project take their clicks, known by their size: the caption that
+// turns the front panel over, and a point of the back panel's top edge where no control sits
+// (any click on a back panel outside its controls turns it back).
+struct EditorLayout
+{
+    const char* name;
+    int width, height;
+    Point flip;
+    Area caption;
+    Point backPanel;
+};
+
+const EditorLayout layouts[] = {
+    { "stereo", 540, 167, { 270, 155 }, { 216, 142, 114, 25 }, { 270, 8 } },
+    { "one-needle", 274, 167, { 60, 155 }, { 5, 142, 119, 25 }, { 137, 8 } },
+};
+
+const EditorLayout* layoutOfSize (int width, int height)
+{
+    for (const auto& layout : layouts)
+        if (layout.width == width && layout.height == height)
+            return &layout;
+    return nullptr;
+}
+
+// The main thread as a host's: its own window events and the plug-in's idle call, every 15 ms.
+void pump (HostedEditor& editor, HostWindow& window, double seconds)
+{
+    const auto end = clock::now() + std::chrono::duration_cast<clock::duration> (std::chrono::duration<double> (seconds));
+    do
+    {
+        window.handleEvents();
+        editor.idle();
+        std::this_thread::sleep_for (std::chrono::milliseconds (15));
+    } while (clock::now() < end);
+}
+
+// A picture taken well inside the half second with overs, so that the LEDs, lit for one tick
+// after each over, show lit. Waits for the next such half second when the machine was too slow.
+Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const HostAudioThread& audio)
+{
+    const auto inTime = [&audio]
+    {
+        const auto seconds = OverSignal::secondsIntoOvers (audio.position());
+        return seconds >= 0.1 && seconds < 0.2;
+    };
+    // An audio thread that stands still fails the checks on the pictures rather than hang.
+    const auto giveUp = clock::now() + std::chrono::seconds (10);
+
+    Picture picture;
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        while (! inTime() && clock::now() < giveUp)
+            pump (editor, window, 0.0);
+
+        // Three editor ticks, then the picture.
+        const auto start = clock::now();
+        pump (editor, window, 0.06);
+        picture = window.capture();
+        if (OverSignal::secondsIntoOvers (audio.position()) >= 0.15 && clock::now() - start < std::chrono::milliseconds (300))
+            break;
+    }
+    return picture;
+}
+
+std::string pathOf (const EditorRun& run, const char* stage)
+{
+    return (std::filesystem::path (run.folder) / (run.productName + " " + stage + ".png")).string();
+}
+
+void save (const Picture& picture, const EditorRun& run, const char* stage, std::ostream& out)
+{
+    std::string error;
+    const auto path = pathOf (run, stage);
+    if (check (! picture.isEmpty() && savePng (picture, path, error), "picture " + path + (error.empty() ? "" : ": " + error)))
+        out << "  " << stage << " picture: " << path << "\n";
+}
+
+std::string pointText (Point p)
+{
+    return "(" + std::to_string (p.x) + ", " + std::to_string (p.y) + ")";
+}
+} // namespace
+
+bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread::ProcessBlock& process,
+                int numInputs, int numOutputs, const EditorRun& run, std::ostream& out)
+{
+    int width = 0, height = 0;
+    if (! editor.open (window.nativeHandle(), width, height))
+    {
+        out << "editor: none\n";
+        return false;
+    }
+
+    window.setContentSize (width, height);
+    pump (editor, window, 0.5);
+    const auto child = window.childWindowArea();
+    const auto* layout = layoutOfSize (width, height);
+    out << "editor: " << width << " x " << height << ", its window " << child.width << " x " << child.height << " at "
+        << pointText ({ child.x, child.y }) << ", " << (layout != nullptr ? layout->name : "an unknown") << " layout\n";
+    check (child.width == width && child.height == height, "the editor's window has the size the editor gave");
+    check (child.x == 0 && child.y == 0, "the editor's window fills the host's from its top left corner");
+    if (! check (layout != nullptr, "an editor of a known size"))
+    {
+        editor.close();
+        return true;
+    }
+
+    std::filesystem::create_directories (run.folder);
+    const auto opened = window.capture();
+    save (opened, run, "opened", out);
+
+    HostAudioThread audio (process, numInputs, numOutputs);
+    pump (editor, window, 2.5);
+    const auto front = captureDuringOvers (editor, window, audio);
+    const int moved = countDifferences (opened, front, front.whole(), true);
+    const int lit = countNewStrongReds (opened, front);
+    out << "after " << std::round (audio.secondsPlayed() * 10.0) / 10.0 << " s of audio with overs: " << moved << " pixels changed beside the LEDs, "
+        << lit << " strongly red pixels appeared\n";
+    check (moved >= 50, "the needles moved");
+    check (lit >= 20, "an over LED lit");
+    save (front, run, "front", out);
+
+    window.click (layout->flip.x, layout->flip.y);
+    pump (editor, window, 0.4);
+    const auto back = window.capture();
+    const int turned = countDifferences (front, back, front.whole());
+    out << "after a click on the caption at " << pointText (layout->flip) << ": " << turned << " pixels differ from the front\n";
+    check (turned >= width * height / 4, "the click on the caption shows the back panel");
+    save (back, run, "back", out);
+
+    window.click (layout->backPanel.x, layout->backPanel.y);
+    pump (editor, window, 0.4);
+    const auto returned = window.capture();
+    const bool captionAsFront = countDifferences (front, returned, layout->caption) == 0;
+    const int fromBack = countDifferences (back, returned, returned.whole());
+    out << "after a click on the back panel at " << pointText (layout->backPanel) << ": the caption area "
+        << (captionAsFront ? "equals" : "DIFFERS FROM") << " the front's, " << fromBack << " pixels differ from the back\n";
+    check (captionAsFront, "the caption area shows the front again");
+    check (fromBack >= width * height / 4, "the click on the back panel shows the front panel");
+    save (returned, run, "returned", out);
+
+    editor.close();
+    pump (editor, window, 0.1);
+    out << "closed\n";
+
+    int reopened = 0;
+    for (int cycle = 0; cycle < run.extraCycles; ++cycle)
+    {
+        int w = 0, h = 0;
+        if (! check (editor.open (window.nativeHandle(), w, h) && w == width && h == height, "editor opened again at its size"))
+            break;
+        pump (editor, window, 0.1);
+        editor.close();
+        pump (editor, window, 0.02);
+        ++reopened;
+    }
+    if (run.extraCycles > 0)
+        out << "opened and closed " << reopened << " more times while the audio ran\n";
+    return true;
+}
+
+int runEditorMode (const std::function<bool (HostWindow& window, std::ostream& report)>& session)
+{
+    HostWindow window ("Kwo test host");
+    if (! window.isOpen())
+    {
+        std::cerr << "cannot open the host's window: " << window.error() << "\n";
+        return 1;
+    }
+
+    std::ostringstream report;
+    if (! session (window, report))
+        return 1;
+    return hostreport::finish (report.str(), "");
+}
+} // namespace editorhost

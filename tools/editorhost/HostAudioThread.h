@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <thread>
+#include <vector>
+
+// A host's audio thread for the editor checks: blocks of a test signal with overs, handed to
+// the plug-in at the pace a sound card would ask for them, until the thread is stopped.
+namespace editorhost
+{
+// One second of signal, repeated: a tone a little below the meters' reference level, different
+// on each channel, which in the second half is broken every 10 ms by a burst of 24 samples at
+// full scale, longer than any over count. The needles stay inside the scale; the over LEDs,
+// lit for one editor tick after each over, stay lit through the second half.
+struct OverSignal
+{
+    static constexpr double sampleRate = 44100.0;
+    static constexpr std::int64_t periodSamples = 44100;
+    static constexpr std::int64_t oversStartSample = 22050;
+    static constexpr std::int64_t burstPeriodSamples = 441;
+    static constexpr std::int64_t burstSamples = 24;
+
+    static float sample (int channel, std::int64_t position);
+    // How far into the half second with overs the position is, in seconds; negative outside it.
+    static double secondsIntoOvers (std::int64_t position);
+};
+
+class HostAudioThread
+{
+public:
+    using ProcessBlock = std::function<void (float* const* inputs, float* const* outputs, int numSamples)>;
+    static constexpr int blockSize = 512;
+
+    // Starts calling process at once, on a thread of its own.
+    HostAudioThread (ProcessBlock process, int numInputs, int numOutputs);
+    // Stops the thread after the block it is in.
+    ~HostAudioThread();
+
+    HostAudioThread (const HostAudioThread&) = delete;
+    HostAudioThread& operator= (const HostAudioThread&) = delete;
+
+    // The samples handed over so far.
+    std::int64_t position() const { return played.load(); }
+    double secondsPlayed() const { return (double) position() / OverSignal::sampleRate; }
+
+private:
+    void run();
+
+    const ProcessBlock process;
+    std::vector<std::vector<float>> inputs, outputs;
+    std::vector<float*> inputPointers, outputPointers;
+    std::atomic<std::int64_t> played { 0 };
+    std::atomic<bool> stopping { false };
+    std::thread thread;
+};
+} // namespace editorhost

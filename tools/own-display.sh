@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs a command on an X server of its own (Xvfb, 1280 x 1024, 24 bits) and stops the server
+# after it. The windows of commands running beside it (parallel tests on a shared display) then
+# neither cover its windows in a picture nor take its mouse input. The server picks a free
+# display number itself, so parallel runs never race for one.
+#   own-display.sh <command> [<argument>...]
+set -uo pipefail
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -f "$display_file"' EXIT
+
+# The server writes its display number once it accepts clients.
+for _ in $(seq 100); do
+    [ -s "$display_file" ] || ! kill -0 "$server" 2>/dev/null && break
+    sleep 0.1
+done
+if [ ! -s "$display_file" ]; then
+    echo "own-display.sh: Xvfb did not start" >&2
+    exit 1
+fi
+
+DISPLAY=":$(head -n 1 "$display_file")" "$@"
