@@ -8,7 +8,9 @@
 //
 // The same operations are defined for a plain double (with bool as its mask), so that a recipe
 // written once as a template serves one channel as well as a pair: a meter of one channel runs
-// on plain doubles (a pair would do the same work for nothing in its second lane).
+// on plain doubles (a pair would do the same work for nothing in its second lane). A pair chooses
+// per lane without a branch; for a plain double the compiler chooses, and GCC's branches, which
+// skip the way not taken, measured faster for one channel than the pair's branch-free choice.
 
 #if ! defined (KWO_SCALAR_LANES) && (defined (__SSE2__) || defined (_M_X64) || (defined (_M_IX86_FP) && _M_IX86_FP >= 2))
  #define KWO_SSE2_LANES 1

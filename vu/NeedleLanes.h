@@ -11,7 +11,8 @@ namespace marlis
 // ballistics, over count and peak hold per rectified sample. The fields and the filters' state
 // stay in registers while the block runs and go back with giveBack() (see kwo::FilterLanes),
 // leaving each filter exactly as retuning it before every sample would have. A pair makes every
-// choice per lane without a branch: music turns a needle from rising to falling at random.
+// choice per lane without a branch (music turns a needle from rising to falling at random); see
+// LanePair.h for one needle.
 template <typename V>
 class NeedleLanes
 {
