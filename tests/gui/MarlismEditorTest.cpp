@@ -205,15 +205,18 @@ TEST_F (MarlismEditor, NeverWritesTheRegistry)
 
     {
         auto& e = open();
-        guitest::DesktopWindow window (e);
-        guitest::pumpMessages();
-        tick (e, pollPeriod + 2);
-        window.doubleClick ({ 210, 154 }); // the hold switch
-        window.click ({ 60, 155 });
-        guitest::pumpMessages();
-        window.click ({ 100, 50 });
-        guitest::pumpMessages();
-        tick (e, 3);
+        {
+            guitest::DesktopWindow window (e);
+            guitest::pumpMessages();
+            tick (e, pollPeriod + 2);
+            window.doubleClick ({ 210, 154 }); // the hold switch
+            window.click ({ 60, 155 });
+            guitest::pumpMessages();
+            window.click ({ 100, 50 });
+            guitest::pumpMessages();
+            tick (e, 3);
+        }
+        // The window goes before its editor; closing the editor and the processor writes nothing either.
         editors.clear();
         processors.clear();
     }
