@@ -2,7 +2,7 @@
 // silence (48 kHz, 512-sample blocks) for each product, in a fresh instance and in one that
 // metered a second of a full-scale tone and then a minute of silence, with the host's
 // flush-to-zero and denormals-are-zero off and on. Prints, per product and mode, the cost after
-// the tone over the cost of silence alone (the least of the repetitions, when repeated).
+// the tone over the cost of silence alone (the least of twelve repetitions run in random order).
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisMAudioProcessor.h"
 #include "KwoTenvarAudioProcessor.h"
@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <xmmintrin.h>
 
 KWO_BEGIN_LEGACY_API
@@ -101,7 +102,16 @@ int main (int argc, char** argv)
     add<tenvar::KwoTenvarAudioProcessor> ("Tenvar");
     add<tenvarm::KwoTenvarMAudioProcessor> ("TenvarM");
 
-    benchmark::Initialize (&argc, argv);
+    // Repeated, in random order, so that the machine's other work lands on every case alike;
+    // options given on the command line come later and win.
+    std::vector<char*> args { argv[0] };
+    std::string defaults[] = { "--benchmark_repetitions=12", "--benchmark_min_time=0.05",
+                               "--benchmark_enable_random_interleaving=true" };
+    for (auto& option : defaults)
+        args.push_back (option.data());
+    args.insert (args.end(), argv + 1, argv + argc);
+    int count = (int) args.size();
+    benchmark::Initialize (&count, args.data());
     FrameCostReporter reporter (blockSize);
     benchmark::RunSpecifiedBenchmarks (&reporter);
     printRatios (reporter);
