@@ -2,6 +2,7 @@
 // 48 kHz in 512-sample blocks, for the stereo and the one-needle VU meter, beside the per-sample
 // reference recipe that recalculates the needle filters three times a sample. Prints how many
 // times faster each product is.
+#include "FrameCostReporter.h"
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisMAudioProcessor.h"
 #include "LegacyApi.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 
 KWO_BEGIN_LEGACY_API
@@ -81,34 +81,18 @@ void oneNeedleReference (benchmark::State& state)
     meterBlocks (state, [&] (juce::AudioBuffer<float>& buffer) { reference.process (buffer, 2, sampleRate); });
 }
 
-// Prints the usual table, then the reference's cost over the product's per product.
-class RatioReporter : public benchmark::ConsoleReporter
+// The reference's cost over the product's, per product.
+void printRatios (const FrameCostReporter& costs)
 {
-public:
-    void ReportRuns (const std::vector<Run>& runs) override
+    for (const char* meter : { "stereo", "one-needle" })
     {
-        ConsoleReporter::ReportRuns (runs);
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration)
-                nsPerFrame[run.run_name.function_name] = run.GetAdjustedRealTime() / blockSize;
-    }
-
-    void printRatios() const
-    {
-        for (const char* meter : { "stereo", "one-needle" })
-        {
-            const auto productCost = nsPerFrame.find (std::string (meter) + "/product");
-            const auto referenceCost = nsPerFrame.find (std::string (meter) + "/reference");
-            if (productCost == nsPerFrame.end() || referenceCost == nsPerFrame.end())
-                continue;
+        const auto productCost = costs.nsPerFrameOf (std::string (meter) + "/product");
+        const auto referenceCost = costs.nsPerFrameOf (std::string (meter) + "/reference");
+        if (productCost && referenceCost)
             std::printf ("%s: product %.2f ns/frame, reference %.2f ns/frame, product %.1f times faster\n", meter,
-                         productCost->second, referenceCost->second, referenceCost->second / productCost->second);
-        }
+                         *productCost, *referenceCost, *referenceCost / *productCost);
     }
-
-private:
-    std::map<std::string, double> nsPerFrame;
-};
+}
 } // namespace
 
 int main (int argc, char** argv)
@@ -124,9 +108,9 @@ int main (int argc, char** argv)
     benchmark::RegisterBenchmark ("one-needle/reference", oneNeedleReference)->Unit (benchmark::kNanosecond);
 
     benchmark::Initialize (&argc, argv);
-    RatioReporter reporter;
+    FrameCostReporter reporter (blockSize);
     benchmark::RunSpecifiedBenchmarks (&reporter);
-    reporter.printRatios();
+    printRatios (reporter);
     benchmark::Shutdown();
 
     registry.deleteFile();

@@ -2,7 +2,7 @@
 
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
-#include "MeteredInput.h"
+#include "InputLanes.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -88,30 +88,28 @@ void KwoTenvarAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
 
     // One consistent set of settings per block, whatever the message thread does meanwhile.
     const double invRef = calibration.invRef;
-    const double threshold = calibration.overThreshold();
-    const double overCount = calibration.overCount;
+    const ppm::SampleConstants<double> constants { ballistics.attackCoef, ballistics.releaseCoef, ballistics.holdSamples,
+                                                   calibration.overThreshold(), calibration.overCount };
     const bool midSide = lrms > 0.5;
     const double mid = midFactor (midAtten);
 
     const float* in0 = buffer.getReadPointer (0);
     const float* in1 = numIn >= 2 ? buffer.getReadPointer (1) : nullptr;
 
+    // Left in the first lane, right in the second; a mono input runs hpfL in both, so r = l.
+    kwo::FilterLanes<kwo::DoublePair> input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
+    const float* second = in1 != nullptr ? in1 : in0;
+    ppm::ChannelLanes<kwo::DoublePair> meters (meterL, &meterR, constants);
+    const kwo::DoublePair scale (invRef);
     for (int k = 0; k < n; ++k)
     {
-        auto l = (float) hpfL->process (kwo::meteredInput (in0[k]));
-        auto r = in1 != nullptr ? (float) hpfR->process (kwo::meteredInput (in1[k])) : l;
-
+        auto lr = kwo::filteredInputs (input, in0[k], second[k]);
         if (midSide)
-        {
-            const auto m = (float) (l + r);
-            const auto s = (float) (l - r);
-            l = (float) (m * mid);
-            r = s;
-        }
-
-        meterL.meter ((float) (std::abs (l) * invRef), threshold, overCount, ballistics);
-        meterR.meter ((float) (std::abs (r) * invRef), threshold, overCount, ballistics);
+            lr = kwo::toMidSide (lr, mid);
+        meters.meter (kwo::roundedToFloat (kwo::magnitude (lr) * scale));
     }
+    meters.giveBack();
+    input.giveBack();
 }
 
 bool KwoTenvarAudioProcessor::hasEditor() const

@@ -2,7 +2,7 @@
 
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
-#include "MeteredInput.h"
+#include "InputLanes.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 #include "TenvarMSettings.h"
@@ -72,16 +72,18 @@ void KwoTenvarMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
         return;
 
     // One consistent set of settings per block, whatever the message thread does meanwhile.
+    const ppm::SampleConstants<double> constants { ballistics.attackCoef, ballistics.releaseCoef, ballistics.holdSamples,
+                                                   calibration.overThreshold(), calibration.overCount };
     const double invRef = calibration.invRef;
-    const double threshold = calibration.overThreshold();
-    const double overCount = calibration.overCount;
 
+    // Channel 0 alone, on plain doubles.
     const float* in = buffer.getReadPointer (0);
+    kwo::FilterLanes<double> input (*hpfL, nullptr);
+    ppm::ChannelLanes<double> run (meter, nullptr, constants);
     for (int k = 0; k < n; ++k)
-    {
-        const auto l = (float) hpfL->process (kwo::meteredInput (in[k]));
-        meter.meter ((float) (std::abs (l) * invRef), threshold, overCount, ballistics);
-    }
+        run.meter (kwo::roundedToFloat (kwo::magnitude (kwo::filteredInputs (input, in[k])) * invRef));
+    run.giveBack();
+    input.giveBack();
 }
 
 bool KwoTenvarMAudioProcessor::hasEditor() const

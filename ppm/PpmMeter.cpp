@@ -1,31 +1,24 @@
 #include "PpmMeter.h"
 
 #include "NeedleDisplay.h"
-#include "OverCounting.h"
 
 #include <juce_core/juce_core.h>
 
-#include <climits>
 #include <cmath>
 
 namespace ppm
 {
-namespace
-{
-// Adding and taking away a tiny offset flushes levels far below audibility to 0, so a falling
-// envelope never runs into denormal numbers.
-double flushed (double level)
-{
-    return (level + 1e-14) - 1e-14;
-}
-} // namespace
-
 void Ballistics::update (double sampleRate, const Calibration& calibration)
 {
-    const double integrationMs = calibration.integrationMs;
-    attackCoef = integrationMs > 0.05 ? 1.0 - std::pow (0.01, 1.0 / (integrationMs * sampleRate * 0.001)) : 1.0;
-    releaseCoef = 1.0 - std::pow (0.0625, 1.0 / (calibration.returnMs * sampleRate * 0.001));
-    holdSamples = calibration.holdMs * 0.001 * sampleRate;
+    const Inputs now { sampleRate, calibration.integrationMs, calibration.returnMs, calibration.holdMs };
+    if (now.sampleRate == figuredFrom.sampleRate && now.integrationMs == figuredFrom.integrationMs
+        && now.returnMs == figuredFrom.returnMs && now.holdMs == figuredFrom.holdMs)
+        return;
+
+    attackCoef = now.integrationMs > 0.05 ? 1.0 - std::pow (0.01, 1.0 / (now.integrationMs * sampleRate * 0.001)) : 1.0;
+    releaseCoef = 1.0 - std::pow (0.0625, 1.0 / (now.returnMs * sampleRate * 0.001));
+    holdSamples = now.holdMs * 0.001 * sampleRate;
+    figuredFrom = now;
 }
 
 void BlockTiming::start (int numSamples, float sampleRate)
@@ -42,22 +35,10 @@ double BlockTiming::elapsedFraction (double nowSeconds) const
 
 void MeterChannel::meter (float level, double overThreshold, double overCount, const Ballistics& ballistics)
 {
-    kwo::countOver (overCnt, level >= overThreshold, overCount);
-
-    env += (level - env) * (level > env ? ballistics.attackCoef : ballistics.releaseCoef);
-    env = flushed (env);
-
-    if (held < env)
-    {
-        held = env;
-        holdCnt = 0;
-    }
-    if (holdCnt >= ballistics.holdSamples)
-        held += (0 - held) * ballistics.releaseCoef;
-    // Saturating: after about 13.5 hours at 44.1 kHz without a raise the hold keeps decaying.
-    if (holdCnt < INT_MAX)
-        ++holdCnt;
-    held = flushed (held);
+    double count = holdCnt;
+    meterSample ((double) level, env, held, count, overCnt,
+                 SampleConstants<double> { ballistics.attackCoef, ballistics.releaseCoef, ballistics.holdSamples, overThreshold, overCount });
+    holdCnt = (int) count;
 }
 
 void MeterChannel::startBlock()

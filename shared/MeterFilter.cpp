@@ -107,7 +107,7 @@ void MeterFilter::calculate()
             na2 = (A + 1) - (A - 1) * cosw - twoSqrtAAlpha;
             break;
         case lowPass:
-            denormalOffset = 1e-12;
+            denormalOffset = lowPassOffset;
             nb0 = (1.0 - cosw) / 2.0;  nb1 = 1.0 - cosw;     nb2 = (1.0 - cosw) / 2.0;
             na0 = 1.0 + alpha;         na1 = -2.0 * cosw;    na2 = 1.0 - alpha;
             break;

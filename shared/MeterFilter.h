@@ -37,21 +37,40 @@ public:
     double a0 = 1, a1 = 1, a2 = 1, b0 = 1, b1 = 1, b2 = 1;
     double x1 = 0, x2 = 0, y0 = 0, y1 = 0, y2 = 0;
 
-    // One step of the biquad recursion with its alternating offset, on state held anywhere:
-    // the filter's own, or a copy kept in locals while a block runs.
-    static double biquadStep (double x, double b0, double b1, double b2, double a1, double a2,
-                              double& offset, double& x1, double& x2, double& y0, double& y1, double& y2)
+    // What recalculating a low-pass sets the offset to; its next step flips it.
+    static constexpr double lowPassOffset = 1e-12;
+
+    // The biquad's output for an input xd that carries the offset, from the last two inputs and
+    // outputs (offsets included), evaluated left to right. Written once for any value type: a
+    // double, or a pair of them (kwo::DoublePair) for two filters at once.
+    template <typename V>
+    static V biquadOutput (V xd, V x1, V x2, V y1, V y2, V b0, V b1, V b2, V a1, V a2)
     {
-        // The alternating offset keeps the recursion out of denormal range when the input is silent.
-        offset = -offset;
-        const double d = offset;
-        const double xd = x + d;
-        const double y = b0 * xd + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        return b0 * xd + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    }
+
+    // Moves the recursion on by the output y of input xd, made with offset d.
+    template <typename V>
+    static void biquadAdvance (V xd, V y, V d, V& x1, V& x2, V& y0, V& y1, V& y2)
+    {
         y0 = y;
         y2 = y1;
         y1 = y + d;
         x2 = x1;
         x1 = xd;
+    }
+
+    // One step of the biquad recursion with its alternating offset, on state held anywhere:
+    // the filter's own, or a copy kept in locals while a block runs.
+    template <typename V>
+    static V biquadStep (V x, V b0, V b1, V b2, V a1, V a2, V& offset, V& x1, V& x2, V& y0, V& y1, V& y2)
+    {
+        // The alternating offset keeps the recursion out of denormal range when the input is silent.
+        offset = -offset;
+        const V d = offset;
+        const V xd = x + d;
+        const V y = biquadOutput (xd, x1, x2, y1, y2, b0, b1, b2, a1, a2);
+        biquadAdvance (xd, y, d, x1, x2, y0, y1, y2);
         return y;
     }
 

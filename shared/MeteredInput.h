@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LanePair.h"
+
 #include <cmath>
 
 namespace kwo
@@ -10,5 +12,12 @@ namespace kwo
 inline float meteredInput (float sample)
 {
     return std::isfinite (sample) ? sample : 0.0f;
+}
+
+// The same for two samples widened to double, without a branch: x - x is 0 exactly when x is
+// finite (infinity and not-a-number give not-a-number).
+inline DoublePair meteredInput (DoublePair samples)
+{
+    return select (samples - samples == DoublePair (0.0), samples, DoublePair (0.0));
 }
 } // namespace kwo

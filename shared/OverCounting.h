@@ -1,16 +1,23 @@
 #pragma once
 
+#include "LanePair.h"
+
 // Over counting shared by the meters: a counter of consecutive samples at or above the
 // threshold; a run that reaches the over count stays (and goes on counting) until the editor
 // takes it by setting the counter to 0.
 namespace kwo
 {
+// The counter after one sample, for one counter (a double and a bool) or two at once (a
+// kwo::DoublePair and its mask), without a branch for the pair.
+template <typename V, typename Mask>
+V countedOvers (V counter, Mask over, V overCount)
+{
+    return select (over, counter + V (1.0), select (counter < overCount, V (0.0), counter));
+}
+
 inline void countOver (double& counter, bool over, double overCount)
 {
-    if (over)
-        counter += 1;
-    else if (counter < overCount)
-        counter = 0;
+    counter = countedOvers (counter, over, overCount);
 }
 
 // The threshold, as a level relative to the reference (invRef scales a sample to it), for the

@@ -2,18 +2,6 @@
 
 namespace marlis
 {
-void BallisticsTuning::Coefficients::applyTo (MeterFilter& filter) const
-{
-    filter.q = q;
-    filter.frequency = frequency;
-    filter.a0 = a0;
-    filter.a1 = biquad.a1;
-    filter.a2 = biquad.a2;
-    filter.b0 = biquad.b0;
-    filter.b1 = biquad.b1;
-    filter.b2 = biquad.b2;
-}
-
 void BallisticsTuning::prepare (double sampleRate, double integrationTime, bool typeB)
 {
     if (prepared && sampleRate == preparedRate && integrationTime == preparedTime && typeB == preparedTypeB)
@@ -40,6 +28,6 @@ BallisticsTuning::Coefficients BallisticsTuning::figure (double sampleRate, doub
 {
     // The filter's own calculation, so that the coefficients match a retuned filter bit for bit.
     const MeterFilter filter (sampleRate, frequency, q, 0.0, MeterFilter::lowPass);
-    return { filter.q, filter.frequency, filter.a0, BiquadCoefficients::of (filter) };
+    return { filter.q, filter.frequency, filter.a0, kwo::biquadOf (filter) };
 }
 } // namespace marlis

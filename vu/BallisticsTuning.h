@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BlockBiquad.h"
+#include "FilterLanes.h"
 #include "MeterFilter.h"
 
 namespace marlis
@@ -15,11 +15,21 @@ public:
     struct Coefficients
     {
         double q, frequency, a0;
-        BiquadCoefficients biquad;
+        kwo::Biquad<double> biquad;
 
         // Leaves the filter's tuning as setting q and frequency and recalculating would; what
-        // recalculating does to the offset is the biquad run's (BlockBiquad::restartOffset).
-        void applyTo (MeterFilter& filter) const;
+        // recalculating does to the offset is the step's (kwo::FilterLanes::stepRetuned).
+        void applyTo (MeterFilter& filter) const
+        {
+            filter.q = q;
+            filter.frequency = frequency;
+            filter.a0 = a0;
+            filter.a1 = biquad.a1;
+            filter.a2 = biquad.a2;
+            filter.b0 = biquad.b0;
+            filter.b1 = biquad.b1;
+            filter.b2 = biquad.b2;
+        }
     };
 
     void prepare (double sampleRate, double integrationTime, bool typeB);

@@ -4,7 +4,8 @@
 #include "ChannelRouting.h"
 #include "HoldRate.h"
 #include "MarlisSettings.h"
-#include "MeteredInput.h"
+#include "InputLanes.h"
+#include "NeedleLanes.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -103,7 +104,7 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     left.markBlockStart();
     right.markBlockStart();
 
-    const auto timing = startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings);
+    const auto timing = startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings, holdDecay);
     blockTime = timing.blockTime;
     blockDuration = timing.blockDuration;
     holdSamples = timing.holdSamples;
@@ -115,24 +116,19 @@ void KwoMarlisAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffer
     if (in0 == nullptr)
         return;
 
-    const auto highPassL = BiquadCoefficients::of (*hpfL), highPassR = BiquadCoefficients::of (*hpfR);
-    BlockBiquad inputL (*hpfL), inputR (*hpfR);
-    BlockNeedle leftRun (left, block), rightRun (right, block);
+    // Left in the first lane, right in the second; a mono input runs hpfL in both, so r = l.
+    kwo::FilterLanes<kwo::DoublePair> input (*hpfL, in1 != nullptr ? hpfR.get() : nullptr);
+    const float* second = in1 != nullptr ? in1 : in0;
+    NeedleLanes<kwo::DoublePair> needles (left, &right, block);
     for (int k = 0; k < timing.sampleCount; ++k)
     {
-        float l = (float) inputL.step (kwo::meteredInput (in0[k]), highPassL);
-        float r = in1 != nullptr ? (float) inputR.step (kwo::meteredInput (in1[k]), highPassR) : l;
-
+        auto lr = kwo::filteredInputs (input, in0[k], second[k]);
         if (midSide)
-        {
-            const float side = l - r; // a mono input has r = l
-            l = (float) ((l + r) * midGain);
-            r = side;
-        }
-
-        leftRun.meter (std::abs (l));
-        rightRun.meter (std::abs (r));
+            lr = kwo::toMidSide (lr, midGain);
+        needles.meter (kwo::magnitude (lr));
     }
+    needles.giveBack();
+    input.giveBack();
 }
 
 float KwoMarlisAudioProcessor::displayNeedleL (float x) { return displayNeedle (leftNeedle(), x); }

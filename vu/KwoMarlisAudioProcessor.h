@@ -77,6 +77,7 @@ private:
     void meterBlock (const juce::AudioBuffer<float>& buffer, int numInputs);
 
     BallisticsTuning tuning;
+    HoldDecay holdDecay;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwoMarlisAudioProcessor)
 };

@@ -5,7 +5,8 @@
 #include "HoldRate.h"
 #include "MarlisMSettings.h"
 #include "MarlisSettings.h"
-#include "MeteredInput.h"
+#include "InputLanes.h"
+#include "NeedleLanes.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
 
@@ -101,34 +102,38 @@ void KwoMarlisMAudioProcessor::meterBlock (const juce::AudioBuffer<float>& buffe
     const auto fields = theNeedle();
     fields.markBlockStart();
 
-    const auto timing = marlis::startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings);
+    const auto timing = marlis::startBlock (buffer.getNumSamples(), getSampleRate(), rateCopy, settings, holdDecay);
     blockTime = timing.blockTime;
     blockDuration = timing.blockDuration;
     holdSamples = timing.holdSamples;
     tuning.prepare (ballistics->sampleRate, settings.integrationTime, settings.typeB);
     const marlis::NeedleBlock block { settings, tuning, holdSamples, timing.holdDecay };
-    marlis::BlockNeedle run (fields, block);
+    if (numInputs < 1)
+        return;
 
-    const auto highPassL = marlis::BiquadCoefficients::of (*hpfL), highPassR = marlis::BiquadCoefficients::of (*hpfR);
+    // One needle: plain doubles, with the two inputs' filters in a lane pair.
+    marlis::NeedleLanes<double> run (fields, nullptr, block);
+    const float* in0 = buffer.getReadPointer (0);
     if (numInputs >= 2)
     {
-        const float* in0 = buffer.getReadPointer (0);
         const float* in1 = buffer.getReadPointer (1);
-        marlis::BlockBiquad inputL (*hpfL), inputR (*hpfR);
+        kwo::FilterLanes<kwo::DoublePair> input (*hpfL, hpfR.get());
         for (int k = 0; k < timing.sampleCount; ++k)
         {
-            const auto l = (float) inputL.step (kwo::meteredInput (in0[k]), highPassL);
-            const auto r = (float) inputR.step (kwo::meteredInput (in1[k]), highPassR);
-            run.meter ((float) ((std::abs (l) + std::abs (r)) * 0.5));
+            const auto lr = kwo::magnitude (kwo::filteredInputs (input, in0[k], in1[k]));
+            // (|l| + |r|) / 2, in single precision.
+            run.meter (kwo::roundedToFloat (kwo::roundedToFloat (lr.left() + lr.right()) * 0.5));
         }
+        input.giveBack();
     }
-    else if (numInputs == 1)
+    else
     {
-        const float* in0 = buffer.getReadPointer (0);
-        marlis::BlockBiquad inputL (*hpfL);
+        kwo::FilterLanes<double> input (*hpfL, nullptr);
         for (int k = 0; k < timing.sampleCount; ++k)
-            run.meter (std::abs ((float) inputL.step (kwo::meteredInput (in0[k]), highPassL)));
+            run.meter (kwo::magnitude (kwo::filteredInputs (input, in0[k])));
+        input.giveBack();
     }
+    run.giveBack();
 }
 
 float KwoMarlisMAudioProcessor::displayNeedleL (float x)

@@ -74,6 +74,7 @@ private:
     void meterBlock (const juce::AudioBuffer<float>& buffer, int numInputs);
 
     marlis::BallisticsTuning tuning;
+    marlis::HoldDecay holdDecay;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KwoMarlisMAudioProcessor)
 };

@@ -1,6 +1,7 @@
 #include "VuMetering.h"
 
 #include "NeedleDisplay.h"
+#include "OverCounting.h"
 
 #include <juce_core/juce_core.h>
 
@@ -21,7 +22,19 @@ BlockSettings readBlockSettings (const CalibrationValues& values)
              kwo::overThreshold (values.overRef, invRef, eightAboveReference) };
 }
 
-BlockTiming startBlock (int numSamples, double sampleRate, double rateCopy, const BlockSettings& settings)
+double HoldDecay::at (float sampleRate, double integrationTime)
+{
+    if (sampleRate != figuredRate || integrationTime != figuredTime)
+    {
+        // A decaying hold falls to 0.0625 of its value in one integration time.
+        decay = 1.0 - std::pow (0.0625, 1.0 / ((double) sampleRate * integrationTime * 0.001));
+        figuredRate = sampleRate;
+        figuredTime = integrationTime;
+    }
+    return decay;
+}
+
+BlockTiming startBlock (int numSamples, double sampleRate, double rateCopy, const BlockSettings& settings, HoldDecay& holdDecay)
 {
     const auto n = (float) numSamples;
     const auto fs = (float) sampleRate;
@@ -30,8 +43,7 @@ BlockTiming startBlock (int numSamples, double sampleRate, double rateCopy, cons
     timing.blockTime = juce::Time::getMillisecondCounter() * 0.001;
     timing.blockDuration = (double) n / (double) fs;
     timing.holdSamples = (float) (settings.holdMs * 0.001 * rateCopy);
-    // A decaying hold falls to 0.0625 of its value in one integration time.
-    timing.holdDecay = 1.0 - std::pow (0.0625, 1.0 / ((double) fs * settings.integrationTime * 0.001));
+    timing.holdDecay = holdDecay.at (fs, settings.integrationTime);
     timing.sampleCount = (int) n;
     return timing;
 }

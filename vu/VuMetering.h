@@ -1,9 +1,7 @@
 #pragma once
 
 #include "BallisticsTuning.h"
-#include "BlockBiquad.h"
 #include "MeterFilter.h"
-#include "OverCounting.h"
 #include "VuCalibration.h"
 
 namespace marlis
@@ -32,7 +30,19 @@ struct BlockTiming
     int sampleCount;
 };
 
-BlockTiming startBlock (int numSamples, double sampleRate, double rateCopy, const BlockSettings& settings);
+// The share a decaying hold loses per sample, at a rate and integration time. A power costs more
+// than metering a short block, so it is figured again only when either changes.
+class HoldDecay
+{
+public:
+    double at (float sampleRate, double integrationTime);
+
+private:
+    float figuredRate = -1.0f;
+    double figuredTime = 0, decay = 0;
+};
+
+BlockTiming startBlock (int numSamples, double sampleRate, double rateCopy, const BlockSettings& settings, HoldDecay& holdDecay);
 
 // One needle's meter fields, wherever its processor keeps them.
 struct NeedleFields
@@ -59,85 +69,6 @@ struct NeedleBlock
     const BallisticsTuning& tuning;
     float holdSamples;
     double holdDecay;
-};
-
-// One needle metered through one block: ballistics, over count and peak hold per rectified
-// sample. The needle's fields and its filter's state stay in locals while the block runs and
-// go back to the processor when the run ends, leaving the filter exactly as retuning it before
-// every sample would have.
-class BlockNeedle
-{
-public:
-    BlockNeedle (const NeedleFields& f, const NeedleBlock& block)
-        : fields (f),
-          ballistics (f.ballistics),
-          rising (block.tuning.forDirection (true)),
-          falling (block.tuning.forDirection (false)),
-          scale (block.settings.typeB ? 1.096 : 1.114),
-          invRef (block.settings.invRef),
-          overThreshold (block.settings.overThreshold),
-          overCount (block.settings.overCount),
-          holdDecay (block.holdDecay),
-          holdSamples (block.holdSamples),
-          needle (f.needle),
-          held (f.held),
-          holdCnt (f.holdCnt),
-          overCnt (f.overCnt)
-    {
-    }
-
-    ~BlockNeedle()
-    {
-        fields.needle = needle;
-        fields.held = held;
-        fields.holdCnt = holdCnt;
-        fields.overCnt = overCnt;
-        if (lastSet != nullptr)
-            lastSet->applyTo (fields.ballistics); // the filter's state follows from `ballistics`
-    }
-
-    void meter (float level)
-    {
-        const double target = level * 1.4142136 * scale * invRef * 0.8 * 1.033;
-        ballistics.restartOffset();
-        // Two paths rather than a selected set: the direction then costs a predicted branch
-        // instead of a wait for the last output in every step.
-        if (needle < target)
-        {
-            lastSet = &rising;
-            needle = (float) ballistics.step (target, rising.biquad);
-        }
-        else
-        {
-            lastSet = &falling;
-            needle = (float) ballistics.step (target, falling.biquad);
-        }
-
-        const auto scaled = (float) (level * invRef);
-        kwo::countOver (overCnt, scaled >= overThreshold, overCount);
-
-        if (held <= needle)
-        {
-            held = needle;
-            holdCnt = 0;
-        }
-        if (holdCnt >= holdSamples)
-            held = (float) (held + (0 - held) * holdDecay);
-        holdCnt += 1;
-    }
-
-    BlockNeedle (const BlockNeedle&) = delete;
-    BlockNeedle& operator= (const BlockNeedle&) = delete;
-
-private:
-    const NeedleFields fields;
-    BlockBiquad ballistics;
-    const BallisticsTuning::Coefficients rising, falling;
-    const BallisticsTuning::Coefficients* lastSet = nullptr;
-    const double scale, invRef, overThreshold, overCount, holdDecay;
-    const float holdSamples;
-    float needle, held, holdCnt;
-    double overCnt;
 };
 
 // The display values at x, the elapsed fraction of the last block. A rising needle jumps to its

@@ -4,7 +4,8 @@
 
 #include <cstdlib>
 
-// Points the registry store at a fresh file of the test's own for the fixture's lifetime.
+// Points the registry store at a fresh file of the test's own for the fixture's lifetime. On
+// Windows the store is the registry itself (under Wine, the test build's own prefix).
 class TempRegistry
 {
 public:
@@ -12,12 +13,16 @@ public:
         : folder (scratchRoot().getChildFile ("registry-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64())))
     {
         folder.createDirectory();
+       #if ! JUCE_WINDOWS
         setenv ("KWO_REGISTRY_FILE", file().getFullPathName().toRawUTF8(), 1);
+       #endif
     }
 
     ~TempRegistry()
     {
+       #if ! JUCE_WINDOWS
         unsetenv ("KWO_REGISTRY_FILE");
+       #endif
         folder.deleteRecursively();
     }
 

@@ -101,3 +101,14 @@ for bundle in "$WINE_BUILD"/aax/*.aaxplugin; do
     [ -d "$bundle" ] || continue
     run_editor kwo-aax-host.exe "$bundle" "$tests_bin/editor-pictures/aax" "$(basename "$bundle") ($WINE_ARCH)"
 done
+
+# The metering's literal-reference tests in this build; they write the products' settings, so
+# the keys go again afterwards.
+if wine_run "$tests_bin/kwo-metering-match.exe" > "$tests_bin/metering-match.txt" 2>&1; then
+    pass "metering matches the literal references bit for bit ($WINE_ARCH)"
+else
+    fail "metering matches the literal references bit for bit ($WINE_ARCH)"
+    cat "$tests_bin/metering-match.txt"
+fi
+wine_run reg delete 'HKCU\Software\Dravelle\KWOMARLIS' /f >/dev/null
+wine_run reg delete 'HKCU\Software\Dravelle\KWOTENVAR' /f >/dev/null
