@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the native build and its tests need on a fresh Debian 12 machine.
+# Installs what the native build and its tests need on a fresh Debian 12 machine. Prints one
+# line per step; apt's own output goes to $KWO_LOG_DIR/setup-debian.log (default build/logs),
+# shown only when a step fails.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+setup_log="${KWO_LOG_DIR:-$root/build/logs}/setup-debian.log"
+source "$root/tools/setup-steps.sh"
 
 packages=(
     build-essential cmake ninja-build pkg-config
@@ -12,14 +17,10 @@ packages=(
     clang libclang-rt-14-dev valgrind
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-if ((${#missing[@]})); then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+mapfile -t missing < <(missing_packages "${packages[@]}")
+if ((${#missing[@]} == 0)); then
+    echo "set-up: the ${#packages[@]} packages of the native build and its tests are installed"
+    exit 0
 fi
+setup_step "apt-get update" "${as_root[@]}" apt-get update
+setup_step "installed ${missing[*]}" apt_install "${missing[@]}"

@@ -3,11 +3,13 @@
 # the MinGW-w64 cross compilers with Debian's zlib for them, Wine (32-bit, and 64-bit for machines
 # without a 32-bit user mode), an X server for the editors' windows with Mesa's OpenGL for both
 # (Wine builds Direct3D, which JUCE's windows ask for, on OpenGL), and source entries so that the
-# deps script can fetch Debian's libpng and libjpeg sources (not packaged for MinGW).
+# deps script can fetch Debian's libpng and libjpeg sources (not packaged for MinGW). Prints one
+# line per step; apt's own output goes to $KWO_LOG_DIR/setup-windows.log (default
+# build-win32/logs), shown only when a step fails.
 set -euo pipefail
-
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+setup_log="${KWO_LOG_DIR:-$root/build-win32/logs}/setup-windows.log"
+source "$root/tools/setup-steps.sh"
 
 packages=(
     cmake ninja-build dpkg-dev patch
@@ -23,33 +25,30 @@ packages=(
 add_source_entries()
 {
     local deb822=/etc/apt/sources.list.d/debian.sources
-    local target=/etc/apt/sources.list.d/kwo-debian-src.sources
-    if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        return 1
-    fi
     if [ -f "$deb822" ]; then
-        sed -E 's/^Types:.*/Types: deb-src/' "$deb822" | "${sudo_cmd[@]}" tee "$target" >/dev/null
+        sed -E 's/^Types:.*/Types: deb-src/' "$deb822" | "${as_root[@]}" tee /etc/apt/sources.list.d/kwo-debian-src.sources
     else
         grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' \
-            | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/kwo-debian-src.list >/dev/null
+            | "${as_root[@]}" tee /etc/apt/sources.list.d/kwo-debian-src.list
     fi
 }
 
 need_update=0
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
-    "${sudo_cmd[@]}" dpkg --add-architecture i386
+    setup_step "added the i386 architecture" "${as_root[@]}" dpkg --add-architecture i386
     need_update=1
 fi
-add_source_entries && need_update=1
+if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    setup_step "added Debian's source entries" add_source_entries
+    need_update=1
+fi
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
+mapfile -t missing < <(missing_packages "${packages[@]}")
 if ((${#missing[@]})) || ((need_update)); then
-    "${sudo_cmd[@]}" apt-get update -qq
+    setup_step "apt-get update" "${as_root[@]}" apt-get update
 fi
 if ((${#missing[@]})); then
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    setup_step "installed ${missing[*]}" apt_install "${missing[@]}"
+else
+    echo "set-up: the ${#packages[@]} packages of the Windows build and its Wine checks are installed"
 fi
