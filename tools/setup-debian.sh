@@ -8,7 +8,7 @@ setup_log="${KWO_LOG_DIR:-$root/build/logs}/setup-debian.log"
 source "$root/tools/setup-steps.sh"
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config ccache
     juce-modules-source fst-dev
     libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev zlib1g-dev
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libasound2-dev

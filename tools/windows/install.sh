@@ -12,7 +12,7 @@ setup_log="${KWO_LOG_DIR:-$root/build-win32/logs}/setup-windows.log"
 source "$root/tools/setup-steps.sh"
 
 packages=(
-    cmake ninja-build dpkg-dev patch
+    cmake ninja-build dpkg-dev patch ccache
     g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
     g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     libz-mingw-w64-dev
