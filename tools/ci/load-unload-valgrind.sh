@@ -18,21 +18,20 @@ trap 'rm -rf "$scratch"' EXIT
 # to an X server would add a fifth of a second per load. The tests are spread over one
 # valgrind process per core (gtest's sharding).
 shards="$(nproc)"
-status=0
+pids=()
 for ((i = 0; i < shards; ++i)); do
     env -u DISPLAY KWO_TEST_TMP="$scratch" GTEST_TOTAL_SHARDS="$shards" GTEST_SHARD_INDEX="$i" \
         valgrind --quiet --error-exitcode=1 \
         --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
         --suppressions="$root/tools/ci/valgrind.supp" "$test_binary" >"$scratch/shard-$i.log" 2>&1 &
+    pids+=($!)
 done
+status=0
 for ((i = 0; i < shards; ++i)); do
-    wait -n || status=1
-done
-for ((i = 0; i < shards; ++i)); do
-    grep -E '^\[ +(OK|FAILED) +\]' "$scratch/shard-$i.log" || true
+    wait "${pids[$i]}" || status=1
+    cat "$scratch/shard-$i.log"
 done
 if [ "$status" -ne 0 ]; then
-    cat "$scratch"/shard-*.log
     echo "load/unload under valgrind: FAILED" >&2
     exit 1
 fi
