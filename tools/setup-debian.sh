@@ -14,7 +14,7 @@ packages=(
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libasound2-dev
     googletest libgtest-dev libbenchmark-dev
     xvfb xauth fonts-dejavu-core
-    clang libclang-rt-14-dev valgrind
+    clang libclang-rt-14-dev valgrind clang-format-14
 )
 
 mapfile -t missing < <(missing_packages "${packages[@]}")

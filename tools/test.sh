@@ -7,6 +7,7 @@
 #   tools/test.sh --quick   the native build and its test suite only
 #
 # What counts as a test, per stage:
+#   format                       one test: every source is as tools/format.sh leaves it
 #   native, asan+ubsan, tsan     ctest's tests
 #   valgrind                     the load/unload test cases; a valgrind report that no failed
 #                                case explains counts as one more failed test
@@ -28,6 +29,7 @@ esac
 
 # The stages: each runs with errexit in a subshell, its output in its log.
 stage_setup() { "$root/tools/setup-debian.sh"; }
+stage_format() { "$root/tools/format.sh" --check; }
 stage_native()
 {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -149,6 +151,7 @@ if ((quick)); then
     run_stage native ctest
     finish
 fi
+run_stage format one
 run_stage native ctest
 run_stage valgrind gtest
 run_stage asan+ubsan ctest
