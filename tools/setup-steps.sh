@@ -16,9 +16,9 @@ setup_step()
     "$@" >"$output" 2>&1 </dev/null || status=$?
     { echo "=== $what: $*"; cat "$output"; } >>"$setup_log"
     if [ "$status" -ne 0 ]; then
+        echo "set-up: $what: FAILED (exit $status; log $setup_log)" >&2
         cat "$output" >&2
         rm -f "$output"
-        echo "set-up: $what: FAILED (exit $status; log $setup_log)" >&2
         return "$status"
     fi
     rm -f "$output"

@@ -79,7 +79,13 @@ excerpt_gtest()
          /^\[ +FAILED +\] .* \([0-9]+ ms\)$/ { print held; inside = 0 }
          !inside && /^==[0-9]+== / { print }' "$1"
 }
-excerpt_checks() { awk '/^PASS: / { show = 0 } /^FAIL: / { show = 1 } show' "$1"; }
+excerpt_checks()
+{
+    # Each failed check with what it printed, and the errors of a failed set-up or cross build.
+    awk '/^PASS: / || /^\[[0-9]+\/[0-9]+\] / { show = 0 }
+         /^FAIL: / || /^FAILED: / || /^CMake Error/ || /^set-up: .*: FAILED/ { show = 1 }
+         show' "$1"
+}
 excerpt_fuzz() { grep -vE '^fuzz [^ ]+: [0-9]+ runs' "$1"; }
 excerpt_one() { cat "$1"; }
 excerpt_none() { cat "$1"; }
