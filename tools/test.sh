@@ -27,21 +27,14 @@ case "${1:-}" in
     *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
 esac
 
-# The stages: each runs with errexit in a subshell, its output in its log.
-stage_setup() { "$root/tools/setup-debian.sh"; }
-stage_format() { "$root/tools/format.sh" --check; }
-stage_native()
+# The native build and its suite; the other stages are scripts of their own.
+native_stage()
 {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     cmake --build "$build" --parallel "$jobs"
     cd "$build"
     xvfb-run -a ctest --output-on-failure --parallel "$jobs"
 }
-stage_valgrind() { "$root/tools/ci/load-unload-valgrind.sh" "$build"; }
-stage_asan_ubsan() { "$root/tools/ci/sanitize-address.sh"; }
-stage_fuzz() { "$root/tools/ci/fuzz.sh"; }
-stage_tsan() { "$root/tools/ci/sanitize-thread.sh" "$build"; }
-stage_windows() { "$root/tools/windows/test.sh"; }
 
 # count_<kind> <log> <exit status>: prints "<passed> <failed>".
 count_ctest()
@@ -97,14 +90,16 @@ counts=()
 total_passed=0
 total_failed=0
 
-# run_stage <name> <kind>: runs stage_<name>, counts its tests and reports it.
+# run_stage <name> <kind> <command...>: runs the stage's command with errexit in a subshell,
+# its output in its log; counts its tests and reports it.
 run_stage()
 {
     local name="$1" kind="$2" log="$KWO_LOG_DIR/$1.log" start=$SECONDS status passed failed excerpt
+    shift 2
     mkdir -p "$KWO_LOG_DIR"
     printf '%-10s ' "$name"
     set +e
-    (set -e; "stage_${name//+/_}") >"$log" 2>&1 </dev/null
+    (set -e; "$@") >"$log" 2>&1 </dev/null
     status=$?
     set -e
     read -r passed failed < <("count_$kind" "$log" "$status")
@@ -131,8 +126,8 @@ run_stage()
     if [ "${results[-1]}" = FAILED ]; then
         excerpt="$("excerpt_$kind" "$log")"
         [ -n "$excerpt" ] || excerpt="$(tail -n 40 "$log")"
-        echo "$excerpt" | head -n 300 | sed 's/^/    /'
-        [ "$(echo "$excerpt" | wc -l)" -le 300 ] || echo "    ... (the rest in ${log#"$root/"})"
+        head -n 300 <<<"$excerpt" | sed 's/^/    /'
+        [ "$(wc -l <<<"$excerpt")" -le 300 ] || echo "    ... (the rest in ${log#"$root/"})"
     fi
 }
 
@@ -149,19 +144,19 @@ finish()
     exit $((total_failed > 0))
 }
 
-run_stage setup none
+run_stage setup none "$root/tools/setup-debian.sh"
 if [ "${results[-1]}" != passed ]; then
     finish
 fi
 if ((quick)); then
-    run_stage native ctest
+    run_stage native ctest native_stage
     finish
 fi
-run_stage format one
-run_stage native ctest
-run_stage valgrind gtest
-run_stage asan+ubsan ctest
-run_stage fuzz fuzz
-run_stage tsan ctest
-run_stage windows checks
+run_stage format one "$root/tools/format.sh" --check
+run_stage native ctest native_stage
+run_stage valgrind gtest "$root/tools/ci/load-unload-valgrind.sh" "$build"
+run_stage asan+ubsan ctest "$root/tools/ci/sanitize-address.sh"
+run_stage fuzz fuzz "$root/tools/ci/fuzz.sh"
+run_stage tsan ctest "$root/tools/ci/sanitize-thread.sh" "$build"
+run_stage windows checks "$root/tools/windows/test.sh"
 finish
