@@ -11,11 +11,12 @@ for module in "${modules[@]}"; do
     [ -f "$module" ] || { echo "no module $module (tools/build.sh builds them)" >&2; exit 2; }
 done
 
-if ! dpkg-query -W -f='${Status}' ardour 2>/dev/null | grep -q "install ok installed"; then
-    sudo_cmd=()
-    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-    "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends ardour
+# One line per set-up step; apt's own output goes to build/logs/setup-ardour.log.
+setup_log="${KWO_LOG_DIR:-$root/build/logs}/setup-ardour.log"
+source "$root/tools/setup-steps.sh"
+if [ -n "$(missing_packages ardour)" ]; then
+    setup_step "apt-get update" "${as_root[@]}" apt-get update
+    setup_step "installed ardour" apt_install ardour
 fi
 scanner="$(dpkg -L ardour | grep '/ardour-vst-scanner$' | head -n 1)"
 
