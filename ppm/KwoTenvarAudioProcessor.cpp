@@ -128,7 +128,7 @@ const juce::String KwoTenvarAudioProcessor::getParameterName (int index)
     {
         case holdIndex: return "Hold";
         case lrmsIndex: return " LR/MS ";
-        default:        return {};
+        default: return {};
     }
 }
 
@@ -138,7 +138,7 @@ float KwoTenvarAudioProcessor::getParameter (int index)
     {
         case holdIndex: return hold;
         case lrmsIndex: return (float) lrms;
-        default:        return 0.0f;
+        default: return 0.0f;
     }
 }
 
@@ -206,16 +206,16 @@ juce::String KwoTenvarAudioProcessor::getSettingText (int index) const
 {
     switch (index)
     {
-        case holdIndex:        return kwo::holdModeText (holdMode);
-        case lrmsIndex:        return kwo::lrmsText (lrmsInt);
-        case referenceIndex:   return kwo::referenceText ((float) getReferenceDb (-100.0));
+        case holdIndex: return kwo::holdModeText (holdMode);
+        case lrmsIndex: return kwo::lrmsText (lrmsInt);
+        case referenceIndex: return kwo::referenceText ((float) getReferenceDb (-100.0));
         case integrationIndex: return ppm::integrationText (calibration.integrationMs);
-        case holdTimeIndex:    return kwo::secondsText (calibration.holdMs);
-        case returnIndex:      return kwo::secondsText (calibration.returnMs);
-        case overCountIndex:   return kwo::numberText (calibration.overCount);
-        case overRefIndex:     return ppm::overRefText (calibration.overRef);
-        case midAttenIndex:    return kwo::midAttenText (midAtten);
-        default:               return {};
+        case holdTimeIndex: return kwo::secondsText (calibration.holdMs);
+        case returnIndex: return kwo::secondsText (calibration.returnMs);
+        case overCountIndex: return kwo::numberText (calibration.overCount);
+        case overRefIndex: return ppm::overRefText (calibration.overRef);
+        case midAttenIndex: return kwo::midAttenText (midAtten);
+        default: return {};
     }
 }
 

@@ -16,11 +16,13 @@ const char* const registryKey = "HKEY_CURRENT_USER\\Software\\Dravelle\\KWOTENVA
 
 // With these the even positions land on the printed times 0.0, 0.5, 1.5, 3.2, 5.5, 10.0, 14.0,
 // 25.0, 40.0, 70.0 and 100.0 ms, and the quarter positions between stay in increasing order.
+// clang-format off
 constexpr kwo::KnobRemap integrationKnobRemap[] = {
     { 1.75f, 1.6f },    { 2.0f, 1.7f },    { 6.0f, 6.25f },    { 6.25f, 6.4f },    { 8.0f, 8.095f },
     { 10.0f, 10.4f },   { 10.25f, 10.45f }, { 10.5f, 10.6f },  { 11.75f, 11.6f },  { 12.0f, 11.73f },
     { 14.0f, 14.12f },  { 16.0f, 16.09f },  { 18.0f, 18.47f }, { 18.25f, 18.5f },  { 18.5f, 18.65f }
 };
+// clang-format on
 
 // 8.15 dB above the reference level: the over threshold of the "+8.15dBu" choice.
 constexpr double overAboveReference = 2.5556419010641385;
@@ -35,13 +37,13 @@ RegistryValue registryValue (Setting setting)
 {
     switch (setting)
     {
-        case Setting::reference:   return { "tenvarReference", "0.5" };
+        case Setting::reference: return { "tenvarReference", "0.5" };
         case Setting::integration: return { "tenvarIntegration", "0.52" };
-        case Setting::holdTime:    return { "tenvarHold", "0.5" };
-        case Setting::returnTime:  return { "tenvarReturn", "0.5" };
-        case Setting::overCount:   return { "tenvarOver", "0.222" };
-        case Setting::overRef:     return { "tenvarOverReference", "0.0" };
-        case Setting::midAtten:    return { "tenvarMS", "0.5" };
+        case Setting::holdTime: return { "tenvarHold", "0.5" };
+        case Setting::returnTime: return { "tenvarReturn", "0.5" };
+        case Setting::overCount: return { "tenvarOver", "0.222" };
+        case Setting::overRef: return { "tenvarOverReference", "0.0" };
+        case Setting::midAtten: return { "tenvarMS", "0.5" };
     }
     return { "", "" };
 }
@@ -91,13 +93,13 @@ float Calibration::position (Setting setting) const
 {
     switch (setting)
     {
-        case Setting::reference:   return (float) referenceSetting;
+        case Setting::reference: return (float) referenceSetting;
         case Setting::integration: return (float) integrationSetting;
-        case Setting::holdTime:    return (float) holdSetting;
-        case Setting::returnTime:  return (float) returnSetting;
-        case Setting::overCount:   return oversSetting;
-        case Setting::overRef:     return overRefSetting;
-        case Setting::midAtten:    break;
+        case Setting::holdTime: return (float) holdSetting;
+        case Setting::returnTime: return (float) returnSetting;
+        case Setting::overCount: return oversSetting;
+        case Setting::overRef: return overRefSetting;
+        case Setting::midAtten: break;
     }
     return 0.0f;
 }
@@ -120,7 +122,7 @@ juce::String integrationText (double integrationMs)
 juce::String overRefText (double choice)
 {
     if (choice < 0.25) return "+8.15dBu";
-    if (choice < 0.5)  return "-3dBFS";
+    if (choice < 0.5) return "-3dBFS";
     if (choice < 0.75) return "-1dBFS";
     return "0dBFS";
 }

@@ -18,11 +18,13 @@ struct KnobRemap
 
 // The hold and return time knobs: with these the even positions land on the printed times
 // 0.10, 0.15, 0.25, 0.37, 0.65, 1.00, 1.50, 2.80, 4.00, 7.00 and 10.00 s.
+// clang-format off
 inline constexpr KnobRemap timeKnobRemap[] = {
     { 1.75f, 1.6f },    { 2.0f, 1.7f },     { 5.75f, 5.6f },  { 6.0f, 5.7f },     { 8.0f, 8.155f },
     { 11.75f, 11.6f },  { 12.0f, 11.76f },  { 14.0f, 14.47f }, { 14.25f, 14.52f }, { 14.5f, 14.6f },
     { 16.0f, 16.025f }, { 18.0f, 18.451f }, { 18.25f, 18.5f }, { 18.5f, 18.6f }
 };
+// clang-format on
 
 // The exponent 0..1 of a knob already quantised to 1/80: its position 0..20, remapped by the
 // first entry that matches exactly (a replacement is never looked up again), times 1/20.

@@ -44,9 +44,11 @@ int oversFrame (float proportion)
     if (p == 0.0) return 2;
     if (p == 1.0) return 48;
 
+    // clang-format off
     struct Step { double from; int frame; };
     static constexpr Step steps[] = { { 0.8f, 42 }, { 0.7f, 37 }, { 0.6f, 33 }, { 0.5, 28 },
                                       { 0.4f, 23 }, { 0.3f, 18 }, { 0.2f, 12 }, { 0.1f, 8 } };
+    // clang-format on
     for (const auto& step : steps)
         if (p >= step.from)
             return step.frame;

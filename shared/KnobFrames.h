@@ -16,9 +16,9 @@ constexpr int noFrame = strip::noFrame;
 double pointerAngle (int frame);
 
 // Which frame each knob shows for its value; noFrame where the knob draws nothing.
-int backlitFrame (double value);                  // five positions 0..4
-int referenceFrame (double value);                // 0..24 dB below full scale, fine steps allowed
-int timeFrame (double value, double maximum);     // continuous 0..maximum
-int overRefFrame (float proportion);              // four positions, proportion 0..1
-int oversFrame (float proportion);                // ten positions, proportion 0..1
+int backlitFrame (double value);              // five positions 0..4
+int referenceFrame (double value);            // 0..24 dB below full scale, fine steps allowed
+int timeFrame (double value, double maximum); // continuous 0..maximum
+int overRefFrame (float proportion);          // four positions, proportion 0..1
+int oversFrame (float proportion);            // ten positions, proportion 0..1
 } // namespace kwo::knob

@@ -11,14 +11,14 @@ double qReductionExponent (int type)
 {
     switch (type)
     {
-        case MeterFilter::highPass:  return 6.0;
-        case MeterFilter::lowShelf:  return 3.5;
+        case MeterFilter::highPass: return 6.0;
+        case MeterFilter::lowShelf: return 3.5;
         case MeterFilter::peaking:
         case MeterFilter::bandPass:
-        case MeterFilter::notch:     return 2.8;
+        case MeterFilter::notch: return 2.8;
         case MeterFilter::highShelf: return 4.0;
-        case MeterFilter::lowPass:   return 8.0;
-        default:                     return 0.0;
+        case MeterFilter::lowPass: return 8.0;
+        default: return 0.0;
     }
 }
 } // namespace
@@ -68,6 +68,7 @@ void MeterFilter::calculate()
 
     double na0 = 1, na1 = 1, na2 = 1, nb0 = 1, nb1 = 1, nb2 = 1;
 
+    // clang-format off
     switch (type)
     {
         case highPass:
@@ -118,6 +119,7 @@ void MeterFilter::calculate()
         default:
             return; // bypass and unknown types keep all six coefficients at 1
     }
+    // clang-format on
 
     a0 = na0;
     a1 = na1 / na0;

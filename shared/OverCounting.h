@@ -26,7 +26,7 @@ inline void countOver (double& counter, bool over, double overCount)
 inline double overThreshold (double overRef, double invRef, double aboveReference)
 {
     if (overRef < 0.25) return aboveReference;
-    if (overRef < 0.5)  return invRef * 0.7071;
+    if (overRef < 0.5) return invRef * 0.7071;
     if (overRef < 0.75) return invRef * 0.8912509381337456;
     return invRef;
 }

@@ -49,7 +49,7 @@ private:
     {
         enum class Kind
         {
-            other, // not understood
+            other,   // not understood
             comment, // or blank
             header,
             section,

@@ -7,7 +7,9 @@ namespace kwo
 // as 0 and one past +-1e6 as +-1e6, so no value can overflow the conversion.
 inline int knobStep (double v, int n)
 {
+    // clang-format off
     return v != v ? 0 : (int) ((v > 1.0e6 ? 1.0e6 : v < -1.0e6 ? -1.0e6 : v) * n + 0.5);
+    // clang-format on
 }
 
 // Time knobs snap to multiples of 1/80.

@@ -98,7 +98,9 @@ std::uint32_t nextCharacter (const std::string& text, std::size_t& i)
     if (first < 0x80)
         return first;
 
+    // clang-format off
     const int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 0;
+    // clang-format on
     if (length == 0 || i + (std::size_t) length - 1 > text.size())
         return 0xFFFD;
 

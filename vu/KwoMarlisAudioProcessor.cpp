@@ -168,8 +168,8 @@ const juce::String KwoMarlisAudioProcessor::getParameterName (int index)
 {
     switch (index)
     {
-        case 0:  return " LR/MS ";
-        case 1:  return "Hold";
+        case 0: return " LR/MS ";
+        case 1: return "Hold";
         default: return " ";
     }
 }
@@ -178,8 +178,8 @@ float KwoMarlisAudioProcessor::getParameter (int index)
 {
     switch (index)
     {
-        case 0:  return lrms;
-        case 1:  return hold;
+        case 0: return lrms;
+        case 1: return hold;
         default: return 0.0f;
     }
 }
@@ -188,8 +188,8 @@ const juce::String KwoMarlisAudioProcessor::getParameterText (int index)
 {
     switch (index)
     {
-        case 0:  return kwo::lrmsText (lrms);
-        case 1:  return kwo::holdModeText (holdMode);
+        case 0: return kwo::lrmsText (lrms);
+        case 1: return kwo::holdModeText (holdMode);
         default: return " ";
     }
 }
@@ -254,7 +254,7 @@ float KwoMarlisAudioProcessor::getSetting (int index) const
     {
         case lrmsIndex: return lrms;
         case holdIndex: return hold;
-        default:        return storedSetting (index);
+        default: return storedSetting (index);
     }
 }
 
@@ -262,17 +262,17 @@ juce::String KwoMarlisAudioProcessor::getSettingText (int index) const
 {
     switch (index)
     {
-        case lrmsIndex:        return kwo::lrmsText (lrms);
-        case holdIndex:        return kwo::holdModeText (holdMode);
-        case vuTypeIndex:      return vuType >= 0.5f ? " B " : " A ";
-        case midAttenIndex:    return kwo::midAttenText (midAtten);
-        case referenceIndex:   return kwo::referenceText (getReferenceDb (-100.0));
+        case lrmsIndex: return kwo::lrmsText (lrms);
+        case holdIndex: return kwo::holdModeText (holdMode);
+        case vuTypeIndex: return vuType >= 0.5f ? " B " : " A ";
+        case midAttenIndex: return kwo::midAttenText (midAtten);
+        case referenceIndex: return kwo::referenceText (getReferenceDb (-100.0));
         case integrationIndex: return integrationText (integrationTime);
-        case backlitIndex:     return kwo::numberText (backlitValue);
-        case holdTimeIndex:    return kwo::secondsText (holdMs);
-        case overCountIndex:   return kwo::numberText (overCount);
-        case overRefIndex:     return overRefText (overRef);
-        default:               return " ";
+        case backlitIndex: return kwo::numberText (backlitValue);
+        case holdTimeIndex: return kwo::secondsText (holdMs);
+        case overCountIndex: return kwo::numberText (overCount);
+        case overRefIndex: return overRefText (overRef);
+        default: return " ";
     }
 }
 } // namespace marlis

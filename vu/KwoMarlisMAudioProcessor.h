@@ -2,8 +2,8 @@
 
 #include "BallisticsTuning.h"
 #include "LegacyApi.h"
-#include "MeterFilter.h"
 #include "MarlisMSettings.h"
+#include "MeterFilter.h"
 #include "MeterProcessorBasics.h"
 #include "VuMetering.h"
 

@@ -27,14 +27,14 @@ int stereoIndexFor (int index)
 {
     switch (index)
     {
-        case vuTypeIndex:      return marlis::vuTypeIndex;
-        case referenceIndex:   return marlis::referenceIndex;
+        case vuTypeIndex: return marlis::vuTypeIndex;
+        case referenceIndex: return marlis::referenceIndex;
         case integrationIndex: return marlis::integrationIndex;
-        case backlitIndex:     return marlis::backlitIndex;
-        case holdTimeIndex:    return marlis::holdTimeIndex;
-        case overCountIndex:   return marlis::overCountIndex;
-        case overRefIndex:     return marlis::overRefIndex;
-        default:               return 2;
+        case backlitIndex: return marlis::backlitIndex;
+        case holdTimeIndex: return marlis::holdTimeIndex;
+        case overCountIndex: return marlis::overCountIndex;
+        case overRefIndex: return marlis::overRefIndex;
+        default: return 2;
     }
 }
 

@@ -39,15 +39,15 @@ const char* valueName (int index)
 {
     switch (index)
     {
-        case vuTypeIndex:      return "\\vuType";
-        case midAttenIndex:    return "\\vuM";
-        case referenceIndex:   return "\\vuReference";
+        case vuTypeIndex: return "\\vuType";
+        case midAttenIndex: return "\\vuM";
+        case referenceIndex: return "\\vuReference";
         case integrationIndex: return "\\vuIntegration";
-        case backlitIndex:     return "\\vuBacklit";
-        case holdTimeIndex:    return "\\vuHold";
-        case overCountIndex:   return "\\vuOver";
-        case overRefIndex:     return "\\vuOverRef";
-        default:               return "";
+        case backlitIndex: return "\\vuBacklit";
+        case holdTimeIndex: return "\\vuHold";
+        case overCountIndex: return "\\vuOver";
+        case overRefIndex: return "\\vuOverRef";
+        default: return "";
     }
 }
 } // namespace
@@ -62,8 +62,8 @@ juce::String registryDefaultText (int index)
     switch (index)
     {
         case overCountIndex: return "0.222";
-        case overRefIndex:   return "1.0";
-        default:             return "0.5";
+        case overRefIndex: return "1.0";
+        default: return "0.5";
     }
 }
 
@@ -71,10 +71,10 @@ float registryFallback (int index)
 {
     switch (index)
     {
-        case vuTypeIndex:    return 0.0f;
+        case vuTypeIndex: return 0.0f;
         case overCountIndex: return 0.222f;
-        case overRefIndex:   return 1.0f;
-        default:             return 0.5f;
+        case overRefIndex: return 1.0f;
+        default: return 0.5f;
     }
 }
 
@@ -97,15 +97,15 @@ float storedSetting (int index)
 {
     switch (index)
     {
-        case vuTypeIndex:      return vuType;
-        case midAttenIndex:    return midAtten;
-        case referenceIndex:   return (float) referenceSetting;
+        case vuTypeIndex: return vuType;
+        case midAttenIndex: return midAtten;
+        case referenceIndex: return (float) referenceSetting;
         case integrationIndex: return (float) integrationSetting;
-        case backlitIndex:     return (float) backlitSetting;
-        case holdTimeIndex:    return holdSetting;
-        case overCountIndex:   return oversSetting;
-        case overRefIndex:     return overRefSetting;
-        default:               return 0.0f;
+        case backlitIndex: return (float) backlitSetting;
+        case holdTimeIndex: return holdSetting;
+        case overCountIndex: return oversSetting;
+        case overRefIndex: return overRefSetting;
+        default: return 0.0f;
     }
 }
 
@@ -135,7 +135,7 @@ juce::String integrationText (double integrationMs)
 juce::String overRefText (double choice)
 {
     if (choice < 0.25) return "+8VU";
-    if (choice < 0.5)  return "-3dBFS";
+    if (choice < 0.5) return "-3dBFS";
     if (choice < 0.75) return "-1dBFS";
     return "0dBFS";
 }

@@ -26,7 +26,7 @@ struct BlockTiming
     double blockTime;     // millisecond counter at the block's start, in seconds
     double blockDuration; // seconds
     float holdSamples;
-    double holdDecay;     // share a decaying hold loses per sample
+    double holdDecay; // share a decaying hold loses per sample
     int sampleCount;
 };
 

@@ -1,6 +1,6 @@
 // JUCE's X11 declarations are only visible to a file that asks for them before JUCE's headers.
-#if defined (__linux__)
- #define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
+#if defined(__linux__)
+#define JUCE_GUI_BASICS_INCLUDE_XHEADERS 1
 #endif
 
 #include "EditorWindow.h"
@@ -24,7 +24,7 @@ EditorWindow::EditorWindow (juce::Component& e, void* parentWindow)
     setSize (editor.getWidth(), editor.getHeight());
 
     addToDesktop (0, parentWindow);
-   #if JUCE_LINUX
+#if JUCE_LINUX
     if (parentWindow != nullptr)
     {
         auto* x11 = juce::X11Symbols::getInstance();
@@ -33,7 +33,7 @@ EditorWindow::EditorWindow (juce::Component& e, void* parentWindow)
         // The host may move or resize its window right after this call: the server must know first.
         x11->xFlush (display);
     }
-   #endif
+#endif
     setVisible (true);
 }
 
@@ -50,11 +50,11 @@ void EditorWindow::childBoundsChanged (juce::Component* child)
 
 void dispatchPendingMessages()
 {
-   #if JUCE_LINUX
+#if JUCE_LINUX
     JUCE_ASSERT_MESSAGE_THREAD
     while (juce::dispatchNextMessageOnSystemQueue (true))
     {
     }
-   #endif
+#endif
 }
 } // namespace kwo::aax

@@ -24,15 +24,16 @@
 #include <stdint.h>
 
 #ifdef __cplusplus
-extern "C" {
+extern "C"
+{
 #endif
 
 typedef int32_t KwoAaxResult;
 
-#define KWO_AAX_OK              0
+#define KWO_AAX_OK               0
 #define KWO_AAX_INVALID_ARGUMENT 1 /* a null pointer, an index out of range, a buffer too small */
-#define KWO_AAX_UNKNOWN_ID      2 /* no such chunk or variant */
-#define KWO_AAX_BUSY            3 /* instances still live */
+#define KWO_AAX_UNKNOWN_ID       2 /* no such chunk or variant */
+#define KWO_AAX_BUSY             3 /* instances still live */
 
 /* What ACFGetSDKVersion reports: the version of this interface. Version 2 appended idle to
    the function table; a host must not call it on a module that reports 1. */
@@ -51,15 +52,15 @@ typedef int32_t KwoAaxResult;
 
 typedef struct KwoAaxEffectDescription
 {
-    const char* effectIdentifier;     /* reverse-domain identifier, e.g. "com.maker.plugins.x" */
-    const char* const* effectNames;   /* the effect's names */
+    const char* effectIdentifier;   /* reverse-domain identifier, e.g. "com.maker.plugins.x" */
+    const char* const* effectNames; /* the effect's names */
     int32_t numEffectNames;
-    const char* const* packageNames;  /* the names of the package that ships the effect */
+    const char* const* packageNames; /* the names of the package that ships the effect */
     int32_t numPackageNames;
     const char* manufacturerName;
-    uint32_t manufacturerId;          /* four-character code */
-    uint32_t productId;               /* four-character code */
-    uint32_t packageVersion;          /* 0x00MMmmpp: major, minor, patch */
+    uint32_t manufacturerId; /* four-character code */
+    uint32_t productId;      /* four-character code */
+    uint32_t packageVersion; /* 0x00MMmmpp: major, minor, patch */
     int32_t numVariants;
 } KwoAaxEffectDescription;
 
@@ -130,12 +131,12 @@ typedef struct KwoAaxInterface
 
 /* The entry points, in the order a host calls them. The module that defines them builds with
    KWO_AAX_EXPORTS defined. */
-#if ! defined (KWO_AAX_EXPORTS)
- #define KWO_AAX_API
-#elif defined (_WIN32)
- #define KWO_AAX_API __declspec (dllexport)
+#if ! defined(KWO_AAX_EXPORTS)
+#define KWO_AAX_API
+#elif defined(_WIN32)
+#define KWO_AAX_API __declspec(dllexport)
 #else
- #define KWO_AAX_API __attribute__ ((visibility ("default")))
+#define KWO_AAX_API __attribute__ ((visibility ("default")))
 #endif
 
 KWO_AAX_API KwoAaxResult ACFStartup (void);

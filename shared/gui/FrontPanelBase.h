@@ -45,7 +45,7 @@ protected:
     struct Layout
     {
         int width;
-        juce::Range<int> captionX;  // a click strictly inside, below row 141, turns the panel over
+        juce::Range<int> captionX; // a click strictly inside, below row 141, turns the panel over
         juce::Rectangle<int> holdSwitch, helpButton;
     };
 

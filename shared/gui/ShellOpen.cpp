@@ -1,8 +1,8 @@
 #include "ShellOpen.h"
 
 #if ! JUCE_WINDOWS
- #include <sys/wait.h>
- #include <unistd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace kwo

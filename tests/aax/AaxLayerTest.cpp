@@ -172,12 +172,14 @@ TEST_F (AaxLayer, ParametersAreLinearAndShowThreeDecimals)
     ASSERT_EQ (f.getParameterName (instance.get(), 1, text, (int32_t) sizeof (text)), KWO_AAX_OK);
     EXPECT_STREQ (text, "P1");
 
+    // clang-format off
     const struct
     {
         double written, held;
         const char* display;
     } cases[] = { { 0.0, 0.0, "0.000" }, { 0.25, 0.25, "0.250" }, { 0.12345, 0.12345f, "0.123" },
                   { 0.9996, 0.9996f, "1.000" }, { 1.7, 1.0, "1.000" }, { -0.2, 0.0, "0.000" } };
+    // clang-format on
     for (const auto& c : cases)
     {
         ASSERT_EQ (f.setParameter (instance.get(), 1, c.written), KWO_AAX_OK);

@@ -25,7 +25,7 @@ struct MeterState
     bool operator== (const MeterState& o) const
     {
         return needleL == o.needleL && needleR == o.needleR && heldL == o.heldL && heldR == o.heldR
-               && blockTime == o.blockTime && blockDuration == o.blockDuration;
+            && blockTime == o.blockTime && blockDuration == o.blockDuration;
     }
 };
 } // namespace

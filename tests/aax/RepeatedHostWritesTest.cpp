@@ -92,7 +92,11 @@ private:
     Vst2Instance instance;
 };
 
-enum class Writer { host, editor };
+enum class Writer
+{
+    host,
+    editor
+};
 
 struct Write
 {

@@ -51,7 +51,8 @@ const ImageCase images[] = {
     { Product::tenvarm, "mono_back.png", 274, 167, 167, true },
 };
 
-class EmbeddedImageSize : public ::testing::TestWithParam<ImageCase> {};
+class EmbeddedImageSize : public ::testing::TestWithParam<ImageCase>
+{};
 
 TEST_P (EmbeddedImageSize, DecodesWithItsSizeAndWholeFrames)
 {

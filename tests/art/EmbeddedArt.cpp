@@ -41,8 +41,10 @@ double markOffset (const juce::Image& image, juce::Point<double> pivotPixel, dou
                    const std::function<float (juce::Colour)>& ink)
 {
     const auto centre = kwo::pointFromPivot (pivotPixel.x, pivotPixel.y, 0.0, 0.0);
+    // clang-format off
     const auto area = juce::Rectangle<double> (2 * ring.outer, 2 * ring.outer).withCentre (centre).getSmallestIntegerContainer()
                           .getIntersection (image.getBounds());
+    // clang-format on
     const auto halfWidth = juce::degreesToRadians (ring.halfWidthDegrees);
     double sumInk = 0.0, sumOffset = 0.0;
     for (int y = area.getY(); y < area.getBottom(); ++y)

@@ -6,7 +6,13 @@
 
 namespace arttest
 {
-enum class Product { marlis, marlism, tenvar, tenvarm };
+enum class Product
+{
+    marlis,
+    marlism,
+    tenvar,
+    tenvarm
+};
 
 // An image as a product embeds it, decoded as the panels decode it; invalid when missing.
 juce::Image embeddedImage (Product product, const juce::String& fileName);

@@ -23,8 +23,10 @@ TEST (KnobFrames, PointerTurnsFromHalfPastSevenToHalfPastFour)
 TEST (KnobFrames, ReferenceKnob)
 {
     // -24, -20 ... 0 dB, then the fine steps at the ends.
+    // clang-format off
     const FrameCase cases[] = { { 0, 0 }, { 4, 8 }, { 8, 16 }, { 12, 25 }, { 16, 33 }, { 20, 41 }, { 24, 50 },
                                 { 0.25, 0 }, { 23.75, 49 } };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ (referenceFrame (c.input), c.frame) << c.input;
 }

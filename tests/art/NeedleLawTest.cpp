@@ -27,8 +27,10 @@ void expectTips (double (*law) (double), juce::Point<double> pivot, double radiu
 TEST (NeedleLaws, VuNeedleTipOfTheStereoMeter)
 {
     // Pivot (128, 155), outer radius 134; levels beyond the stops draw at the stops.
+    // clang-format off
     const TipCase cases[] = { { -0.05, 26.4, 68.8 }, { 0.0, 31.3, 63.3 }, { 1.0, 156.9, 24.6 }, { 1.44, 222.4, 59.9 },
                               { 1.5, 229.7, 67.7 }, { 5.0, 229.7, 67.7 }, { 3.0, 229.7, 67.7 }, { -2.0, 26.4, 68.8 } };
+    // clang-format on
     expectTips (marlis::needleAngle, { 128.0, 155.0 }, 134.0, cases);
 }
 
@@ -43,8 +45,10 @@ TEST (NeedleLaws, VuAnglesAtZeroAndFullScale)
 TEST (NeedleLaws, PpmNeedleTipOfTheLeftMeter)
 {
     // Pivot (126, 149.8), outer radius 121; the 30 degree stop holds from 6.25 up.
+    // clang-format off
     const TipCase cases[] = { { 0.16, 22.4, 88.7 }, { 0.5, 80.7, 38.3 }, { 1.0, 127.2, 29.3 }, { 2.0, 173.6, 38.8 },
                               { 4.0, 212.8, 65.4 }, { 6.25, 231.3, 89.8 }, { 32.0, 231.3, 89.8 } };
+    // clang-format on
     expectTips (tenvar::needleAngle, { 126.0, 149.8 }, 121.0, cases);
 }
 

@@ -32,7 +32,8 @@ const FrontCase fronts[] = {
     { Product::tenvarm, "tenvarm_front.png", { { 167, 142, 87, 24 }, { 262, 0, 11, 11 } }, { 5, 142, 119, 25 } },
 };
 
-class FrontArt : public ::testing::TestWithParam<FrontCase> {};
+class FrontArt : public ::testing::TestWithParam<FrontCase>
+{};
 
 TEST_P (FrontArt, SwitchAreasAreFreeAndTheFlipAreaCarriesTheCaption)
 {
@@ -56,10 +57,12 @@ TEST (FrontArt, VuWindowsShowTheMiddleFaceAtTheirCorners)
     const auto faces = arttest::embeddedImage (Product::marlis, "vu_faces.png");
     const auto face = faces.getClippedImage ({ 0, 2 * 122, 250, 122 });
 
+    // clang-format off
     struct Window { Product product; const char* fileName; int x; };
     const Window windows[] = { { Product::marlis, "marlis_front_lr.png", 12 }, { Product::marlis, "marlis_front_lr.png", 277 },
                                { Product::marlis, "marlis_front_ms.png", 12 }, { Product::marlis, "marlis_front_ms.png", 277 },
                                { Product::marlism, "marlism_front.png", 12 } };
+    // clang-format on
     for (const auto& w : windows)
     {
         const auto front = arttest::embeddedImage (w.product, w.fileName);
@@ -79,9 +82,11 @@ TEST (FrontArt, VuWindowsShowTheMiddleFaceAtTheirCorners)
 
 TEST (FrontArt, PpmWindowsAreBlack)
 {
+    // clang-format off
     struct Window { Product product; const char* fileName; int x; };
     const Window windows[] = { { Product::tenvar, "tenvar_front_lr.png", 12 }, { Product::tenvar, "tenvar_front_lr.png", 277 },
                                { Product::tenvarm, "tenvarm_front.png", 12 } };
+    // clang-format on
     for (const auto& w : windows)
     {
         const auto front = arttest::embeddedImage (w.product, w.fileName);
@@ -96,7 +101,12 @@ TEST (FrontArt, PpmWindowsAreBlack)
 // The two label variants of a stereo front differ only in the channel legends under the meters.
 TEST (FrontArt, LabelVariantsDifferOnlyInTheChannelLegends)
 {
-    struct Pair { Product product; const char* lr; const char* ms; };
+    struct Pair
+    {
+        Product product;
+        const char* lr;
+        const char* ms;
+    };
     for (const auto& pair : { Pair { Product::marlis, "marlis_front_lr.png", "marlis_front_ms.png" },
                               Pair { Product::tenvar, "tenvar_front_lr.png", "tenvar_front_ms.png" } })
     {
@@ -124,19 +134,25 @@ TEST (BackArt, KnobTicksSitAtTheFramesOfTheirValues)
 {
     const std::vector<int> reference { 0, 8, 16, 25, 33, 41, 50 }, overRef { 6, 19, 32, 44 },
         overs { 2, 8, 12, 18, 23, 28, 33, 37, 42, 48 }, everyTenth { 0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50 };
-    struct Knob { Product product; const char* fileName; int x, y; std::vector<int> frames; };
+    struct Knob
+    {
+        Product product;
+        const char* fileName;
+        int x, y;
+        std::vector<int> frames;
+    };
     const Knob knobs[] = {
         { Product::marlis, "marlis_back.png", 24, 34, reference },
         { Product::marlis, "marlis_back.png", 105, 33, { 5, 15, 25, 35, 45 } },  // INTEGRATION 75 ... 1k2
         { Product::marlis, "marlis_back.png", 195, 33, { 15, 20, 25, 30, 35 } }, // BACKLIT
         { Product::marlis, "marlis_back.png", 434, 33, overRef },
-        { Product::marlis, "marlis_back.png", 64, 108, everyTenth },             // HOLD
+        { Product::marlis, "marlis_back.png", 64, 108, everyTenth }, // HOLD
         { Product::marlis, "marlis_back.png", 475, 109, overs },
         { Product::tenvar, "tenvar_back.png", 24, 34, reference },
-        { Product::tenvar, "tenvar_back.png", 136, 33, everyTenth },             // INTEGRATION
+        { Product::tenvar, "tenvar_back.png", 136, 33, everyTenth }, // INTEGRATION
         { Product::tenvar, "tenvar_back.png", 418, 33, overRef },
-        { Product::tenvar, "tenvar_back.png", 80, 109, everyTenth },             // HOLD
-        { Product::tenvar, "tenvar_back.png", 192, 109, everyTenth },            // FALL-BACK
+        { Product::tenvar, "tenvar_back.png", 80, 109, everyTenth },  // HOLD
+        { Product::tenvar, "tenvar_back.png", 192, 109, everyTenth }, // FALL-BACK
         { Product::tenvar, "tenvar_back.png", 475, 109, overs },
     };
     const arttest::Ring ring { artgen::knobScale::tickInner + 0.3, artgen::knobScale::tickOuter - 0.3, 2.5 };

@@ -8,14 +8,14 @@
 #include <vector>
 
 // A broken invariant ends the run like a crash, so the fuzzer keeps the input that broke it.
-#define FUZZ_REQUIRE(condition)                                                                    \
-    do                                                                                             \
-    {                                                                                              \
-        if (! (condition))                                                                         \
-        {                                                                                          \
+#define FUZZ_REQUIRE(condition)                                                                      \
+    do                                                                                               \
+    {                                                                                                \
+        if (! (condition))                                                                           \
+        {                                                                                            \
             std::fprintf (stderr, "invariant broken: %s (%s:%d)\n", #condition, __FILE__, __LINE__); \
-            std::abort();                                                                          \
-        }                                                                                          \
+            std::abort();                                                                            \
+        }                                                                                            \
     } while (false)
 
 // Points the registry store at a file of this run's own, removed at exit, so fuzzing never

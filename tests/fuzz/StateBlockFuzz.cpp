@@ -6,7 +6,6 @@
 #include "FuzzSupport.h"
 #include "MeterProducts.h"
 
-
 #include <climits>
 #include <cstdint>
 

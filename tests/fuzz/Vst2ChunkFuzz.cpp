@@ -9,7 +9,6 @@
 #include "PluginModules.h"
 #include "Vst2Instance.h"
 
-
 #include <cstdint>
 #include <memory>
 

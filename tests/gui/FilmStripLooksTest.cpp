@@ -16,11 +16,11 @@ juce::String differenceFromFrame (const juce::Image& drawn, const juce::Image& s
         for (int x = 0; x < drawn.getWidth(); ++x)
         {
             const bool inFrame = frame != kwo::strip::noFrame && x < size.width && y < size.height
-                                 && strip.getBounds().contains (x, frame * size.height + y);
+                              && strip.getBounds().contains (x, frame * size.height + y);
             const auto expected = inFrame ? strip.getPixelAt (x, frame * size.height + y) : juce::Colours::transparentBlack;
             if (drawn.getPixelAt (x, y) != expected)
                 return "pixel (" + juce::String (x) + ", " + juce::String (y) + ") " + drawn.getPixelAt (x, y).toDisplayString (true)
-                       + ", frame " + juce::String (frame) + " has " + expected.toDisplayString (true);
+                     + ", frame " + juce::String (frame) + " has " + expected.toDisplayString (true);
         }
     return {};
 }
@@ -94,10 +94,14 @@ TEST (FilmStripLooks, SwitchesCopyTheirFrameToTheSwitchCorner)
         int expectedFrame;
     };
     const Case cases[] = {
-        { hold, kwo::strip::holdSwitch, 0, 0 },     { hold, kwo::strip::holdSwitch, 2, 1 },
-        { hold, kwo::strip::holdSwitch, 1, 2 },     { hold, kwo::strip::holdSwitch, 1.5, 2 },
-        { midAtten, kwo::strip::vuMidAttenSwitch, 0, 0 }, { midAtten, kwo::strip::vuMidAttenSwitch, 1, 1 },
-        { midAtten, kwo::strip::vuMidAttenSwitch, 0.5, 1 }, { midAtten, kwo::strip::vuMidAttenSwitch, 2, 2 },
+        { hold, kwo::strip::holdSwitch, 0, 0 },
+        { hold, kwo::strip::holdSwitch, 2, 1 },
+        { hold, kwo::strip::holdSwitch, 1, 2 },
+        { hold, kwo::strip::holdSwitch, 1.5, 2 },
+        { midAtten, kwo::strip::vuMidAttenSwitch, 0, 0 },
+        { midAtten, kwo::strip::vuMidAttenSwitch, 1, 1 },
+        { midAtten, kwo::strip::vuMidAttenSwitch, 0.5, 1 },
+        { midAtten, kwo::strip::vuMidAttenSwitch, 2, 2 },
     };
     for (const auto& c : cases)
     {

@@ -40,9 +40,13 @@ TEST (FineSliders, ShiftGivesQuarterStepsOverAFourTimesLongerDrag)
         double value;
     };
     const Case cases[] = {
-        { {}, 250, 20.0 }, { {}, 125, 10.0 }, { {}, 13, 1.0 },
-        { juce::ModifierKeys::shiftModifier, 1000, 20.0 }, { juce::ModifierKeys::shiftModifier, 500, 10.0 },
-        { juce::ModifierKeys::shiftModifier, 13, 0.25 },   { juce::ModifierKeys::shiftModifier, 63, 1.25 },
+        { {}, 250, 20.0 },
+        { {}, 125, 10.0 },
+        { {}, 13, 1.0 },
+        { juce::ModifierKeys::shiftModifier, 1000, 20.0 },
+        { juce::ModifierKeys::shiftModifier, 500, 10.0 },
+        { juce::ModifierKeys::shiftModifier, 13, 0.25 },
+        { juce::ModifierKeys::shiftModifier, 63, 1.25 },
     };
     for (const auto& c : cases)
     {

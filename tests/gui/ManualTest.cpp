@@ -33,7 +33,10 @@ TEST_F (ManualLookup, ValuesComeBackAsStored)
     const Case cases[] = {
         { "\"manualpath\"=dword:00000005", "5" },
         { "\"manualpath\"=hex(2):43,00,3a,00,00,00", "" }, // an expandable string is not read
-        { "\"manualpath\"=\"/home/an user/Handb\xc3\xbc" "cher/Kwo meters.pdf\"", juce::CharPointer_UTF8 ("/home/an user/Handb\xc3\xbc" "cher/Kwo meters.pdf") },
+        { "\"manualpath\"=\"/home/an user/Handb\xc3\xbc"
+          "cher/Kwo meters.pdf\"",
+          juce::CharPointer_UTF8 ("/home/an user/Handb\xc3\xbc"
+                                  "cher/Kwo meters.pdf") },
     };
     for (const auto& c : cases)
     {

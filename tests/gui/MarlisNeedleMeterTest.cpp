@@ -1,6 +1,6 @@
+#include "MarlisNeedleMeter.h"
 #include "EmbeddedArt.h"
 #include "GuiTestSupport.h"
-#include "MarlisNeedleMeter.h"
 #include "MeterFaces.h"
 #include "NeedleTrace.h"
 #include "PivotPoint.h"
@@ -48,10 +48,16 @@ TEST (MarlisNeedleMeter, NeedleTipsFollowTheLawFromTheDrawnPixels)
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        { -0.05f, { 26.4, 68.8 } }, { 0.0f, { 31.3, 63.3 } }, { 1.0f, { 156.9, 24.6 } },
-        { 1.44f, { 222.4, 59.9 } }, { 1.5f, { 229.7, 67.7 } },
+        { -0.05f, { 26.4, 68.8 } },
+        { 0.0f, { 31.3, 63.3 } },
+        { 1.0f, { 156.9, 24.6 } },
+        { 1.44f, { 222.4, 59.9 } },
+        { 1.5f, { 229.7, 67.7 } },
         // stored up to 3 but drawn at the 1.5 stop; below the rest position, or no number, at rest
-        { 5.0f, { 229.7, 67.7 } },  { 3.0f, { 229.7, 67.7 } }, { -2.0f, { 26.4, 68.8 } }, { nan, { 26.4, 68.8 } },
+        { 5.0f, { 229.7, 67.7 } },
+        { 3.0f, { 229.7, 67.7 } },
+        { -2.0f, { 26.4, 68.8 } },
+        { nan, { 26.4, 68.8 } },
     };
 
     auto meter = frontPanelMeter();
@@ -75,8 +81,10 @@ TEST (MarlisNeedleMeter, SetValuesKeepsLevelsWithinTheStops)
     {
         float in, stored;
     };
+    // clang-format off
     const Case cases[] = { { 5.0f, 3.0f }, { 3.0f, 3.0f }, { 1.2f, 1.2f }, { -0.05f, -0.05f }, { -2.0f, -0.05f },
                            { std::numeric_limits<float>::quiet_NaN(), -0.05f }, { std::numeric_limits<float>::infinity(), 3.0f } };
+    // clang-format on
     auto meter = frontPanelMeter();
     for (const auto& c : cases)
     {

@@ -27,8 +27,10 @@ TEST_F (MarlisPanels, FrontPanelFlipsOnlyForClicksInTheCaption)
         juce::Point<int> at;
         bool flips;
     };
+    // clang-format off
     const Case cases[] = { { { 216, 142 }, true }, { { 329, 166 }, true }, { { 215, 150 }, false },
                            { { 330, 150 }, false }, { { 250, 141 }, false } };
+    // clang-format on
     for (const auto& c : cases)
     {
         marlis::FrontPanel panel;
@@ -78,7 +80,9 @@ TEST_F (MarlisPanels, FrontControlsReportEveryUserAction)
 TEST_F (MarlisPanels, HelpOpensTheRegisteredManualAsOneArgument)
 {
     // Spaces, letters beyond ASCII, a quote and what a shell would run: all part of the name.
+    // clang-format off
     const auto folder = registry.directory().getChildFile (juce::CharPointer_UTF8 ("an user/Handb\xc3\xbc" "cher"));
+    // clang-format on
     const auto manual = folder.getChildFile ("O'Brien $(touch pwned) manual.pdf");
     ASSERT_TRUE (folder.createDirectory());
     ASSERT_TRUE (manual.replaceWithText ("%PDF"));
@@ -111,9 +115,12 @@ TEST_F (MarlisPanels, BackControlsReturnToTheirDoubleClickValues)
         int command; // 0: none
     };
     const Case cases[] = {
-        { *panel.backlitSlider, 2, 0 },         { *panel.integrationSlider, 10, marlis::integrationIndex },
-        { *panel.referenceSlider, 12, marlis::referenceIndex }, { *panel.midAttenSlider, 0, 0 },
-        { *panel.holdTimeSlider, 10, marlis::holdTimeIndex },   { *panel.overRefSlider, 3, 0 },
+        { *panel.backlitSlider, 2, 0 },
+        { *panel.integrationSlider, 10, marlis::integrationIndex },
+        { *panel.referenceSlider, 12, marlis::referenceIndex },
+        { *panel.midAttenSlider, 0, 0 },
+        { *panel.holdTimeSlider, 10, marlis::holdTimeIndex },
+        { *panel.overRefSlider, 3, 0 },
         { *panel.oversSlider, 2, 0 },
     };
     for (const auto& c : cases)

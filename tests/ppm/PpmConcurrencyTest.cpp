@@ -89,7 +89,8 @@ protected:
 
 TEST_F (PpmConcurrency, StereoMetersWhileSettingsParametersAndStateChange)
 {
-    exercise<tenvar::KwoTenvarAudioProcessor> (2,
+    exercise<tenvar::KwoTenvarAudioProcessor> (
+        2,
         [] {
             for (int i = 0; i < rounds; ++i)
             {
@@ -109,7 +110,8 @@ TEST_F (PpmConcurrency, StereoMetersWhileSettingsParametersAndStateChange)
 
 TEST_F (PpmConcurrency, OneNeedleMetersWhileSettingsReloadAndParametersAndStateChange)
 {
-    exercise<tenvarm::KwoTenvarMAudioProcessor> (1,
+    exercise<tenvarm::KwoTenvarMAudioProcessor> (
+        1,
         [] {
             for (int i = 0; i < rounds / 10; ++i)
             {

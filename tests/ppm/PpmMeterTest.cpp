@@ -112,12 +112,16 @@ TEST (PpmOvers, RunsOfTheOverCount)
     const auto at = (float) 2.5556419010641385;
     const auto threshold = (double) at;
 
-    struct Case { std::vector<float> levels; double count; };
+    struct Case
+    {
+        std::vector<float> levels;
+        double count;
+    };
     const Case cases[] = {
         { { at, at, at }, 3 },
-        { { at, at, at, 0.1f, 0.1f }, 3 },    // a full run stays until the editor takes it
-        { { at, at, at, 0.1f, at }, 4 },      // and goes on counting
-        { { at, at, 0.1f }, 0 },              // a short run breaks off
+        { { at, at, at, 0.1f, 0.1f }, 3 }, // a full run stays until the editor takes it
+        { { at, at, at, 0.1f, at }, 4 },   // and goes on counting
+        { { at, at, 0.1f }, 0 },           // a short run breaks off
         { { at, 0.1f, at, at }, 2 },
         { { 2.5f, 2.5f, 2.5f }, 0 },
     };
@@ -135,12 +139,16 @@ TEST (PpmOvers, ThresholdChoices)
     auto& c = calibrationWith (0.5f, 0.5f, 0.5f); // reference -12 dB
     ASSERT_NEAR (c.invRef, 3.981072, 1e-6);
 
-    struct Case { float knob; double threshold; };
+    struct Case
+    {
+        float knob;
+        double threshold;
+    };
     const Case cases[] = {
-        { 0.0f, 2.5556419010641385 },               // +8.15 dB above the reference
-        { 0.333f, 2.815016 },                        // a sample of 0.7071 full scale
-        { 0.666f, c.invRef * 0.8912509381337456 },  // -1 dBFS
-        { 1.0f, c.invRef },                          // full scale
+        { 0.0f, 2.5556419010641385 },              // +8.15 dB above the reference
+        { 0.333f, 2.815016 },                      // a sample of 0.7071 full scale
+        { 0.666f, c.invRef * 0.8912509381337456 }, // -1 dBFS
+        { 1.0f, c.invRef },                        // full scale
     };
     for (const auto& k : cases)
     {
@@ -153,10 +161,16 @@ TEST (PpmDisplay, FallsGlideAndRisesJump)
 {
     ppm::MeterChannel channel (-0.05);
 
-    struct Case { float start; double end; float x; float shown; };
+    struct Case
+    {
+        float start;
+        double end;
+        float x;
+        float shown;
+    };
     const Case cases[] = {
         { 1.0f, 0.5, 0.5f, 0.75f },
-        { 1.0f, 0.5, 2.0f, 0.0f },  // the glide goes on past the block
+        { 1.0f, 0.5, 2.0f, 0.0f }, // the glide goes on past the block
         { 1.0f, 0.5, 0.0f, 1.0f },
         { 0.5f, 1.0, 0.0f, 1.0f },
         { 0.5f, 1.0, 0.5f, 1.0f },

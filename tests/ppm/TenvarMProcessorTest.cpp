@@ -124,7 +124,12 @@ TEST_F (TenvarMProcessor, MonoInputReachesBothOutputs)
 
 TEST_F (TenvarMProcessor, HoldParameter)
 {
-    struct Case { float value; const char* text; bool restarts; };
+    struct Case
+    {
+        float value;
+        const char* text;
+        bool restarts;
+    };
     const Case cases[] = {
         { 0.25f, "Infinity", false },
         { 0.2499f, "Off", true },
@@ -175,7 +180,11 @@ TEST_F (TenvarMProcessor, StateTags)
     }
     EXPECT_EQ (juce::String (static_cast<const char*> (block.getData()) + 8), "<KWOTENVARMsettings hold=\"1\"/>");
 
-    struct Case { const char* tag; bool accepted; };
+    struct Case
+    {
+        const char* tag;
+        bool accepted;
+    };
     for (const auto& c : { Case { "KWOTENVARMsettings", true }, Case { "kwotenvarmsettings", true }, Case { "KWOTENVARsettings", false } })
     {
         juce::MemoryBlock state;

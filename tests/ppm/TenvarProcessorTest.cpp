@@ -62,7 +62,12 @@ TEST_F (TenvarProcessor, Identity)
 
 TEST_F (TenvarProcessor, HoldParameterSteps)
 {
-    struct Case { float value; const char* text; bool restarts; };
+    struct Case
+    {
+        float value;
+        const char* text;
+        bool restarts;
+    };
     const Case cases[] = {
         { 0.5f, "Infinity", false },
         { 1.0f, "On", true },
@@ -164,7 +169,10 @@ TEST_F (TenvarProcessor, StateBlocksThatAreIgnored)
 
 TEST_F (TenvarProcessor, PassThrough)
 {
-    struct Case { int numIn, numOut; };
+    struct Case
+    {
+        int numIn, numOut;
+    };
     for (const auto& c : { Case { 2, 2 }, Case { 1, 1 }, Case { 1, 2 } })
     {
         KwoTenvarAudioProcessor p;
@@ -195,7 +203,11 @@ TEST_F (TenvarProcessor, MidSideOfIdenticalChannels)
 
 TEST_F (TenvarProcessor, MidFactors)
 {
-    struct Case { float atten; double factor; };
+    struct Case
+    {
+        float atten;
+        double factor;
+    };
     for (const auto& c : { Case { 0.0f, 1.0 }, Case { 0.6f, 0.5 } })
     {
         KwoTenvarAudioProcessor p;

@@ -60,7 +60,11 @@ TEST_F (TenvarSettings, EvenKnobPositionsGiveTheMarkedTimes)
     EXPECT_EQ (14 * 0.05f, 0.699999988f);
     EXPECT_NEAR (calibration.holdMs, 2798.98, 0.005);
 
-    struct OddKnob { int k; const char* text; };
+    struct OddKnob
+    {
+        int k;
+        const char* text;
+    };
     for (const auto& c : { OddKnob { 7, "0.50s" }, OddKnob { 19, "7.94s" } })
     {
         for (const int index : { 5, 6 })
@@ -145,7 +149,11 @@ TEST_F (TenvarSettings, ReferenceTexts)
 {
     KwoTenvarAudioProcessor p;
 
-    struct Case { float knob; const char* text; };
+    struct Case
+    {
+        float knob;
+        const char* text;
+    };
     const Case cases[] = {
         { 24 * 0.041666f, "-0.0dBFS" }, // the panel's top position, a hair below full scale
         { 1.0f, "0.0dBFS" },
@@ -199,7 +207,11 @@ TEST_F (TenvarSettings, OverCountAndOverReferenceSteps)
 TEST_F (TenvarSettings, MidAttenuationTexts)
 {
     KwoTenvarAudioProcessor p;
-    struct Case { float knob; const char* text; };
+    struct Case
+    {
+        float knob;
+        const char* text;
+    };
     for (const auto& c : { Case { 0.0f, " M0 " }, Case { 0.3f, " M3 " }, Case { 0.6f, " M6 " }, Case { 1.0f, " M6 " } })
     {
         p.setSetting (9, c.knob);

@@ -74,7 +74,7 @@ public:
             auto inputs = tones (numIn);
             std::vector<std::vector<float>> outputs ((size_t) numOut, std::vector<float> (blockSize, 9.0f));
             std::vector<float*> in, out;
-            for (auto& c : inputs)  in.push_back (c.data());
+            for (auto& c : inputs) in.push_back (c.data());
             for (auto& c : outputs) out.push_back (c.data());
             instance->get().processReplacing (&instance->get(), in.data(), out.data(), blockSize);
             ok = outputsCarryInputs (inputs, outputs) && ok;

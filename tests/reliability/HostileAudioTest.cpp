@@ -162,7 +162,7 @@ TEST_P (HostileAudio, OneNonFiniteSampleInAToneLeavesTheNeedlesReadingTheToneWit
 {
     constexpr double rate = 44100.0;
     constexpr int blockSize = 512;
-    constexpr int settleBlocks = 44; // half a second of tone before the glitch
+    constexpr int settleBlocks = 44;   // half a second of tone before the glitch
     constexpr int recoveryBlocks = 87; // a second after it
     constexpr int glitchAt = 100;
     const auto toneAt = [] (int ch, juce::int64 k) { return (float) (0.5 * std::sin (0.14 * (double) k + ch)); };

@@ -34,6 +34,7 @@ inline const std::vector<MeterProduct>& meterProducts()
     using tenvar::KwoTenvarAudioProcessor;
     using tenvarm::KwoTenvarMAudioProcessor;
 
+    // clang-format off
     static const std::vector<MeterProduct> products {
         { "Kwo Marlis", "KWOMARLISsettings", { { 2, 2 }, { 1, 2 }, { 1, 1 } }, 1,
           [] { return std::make_unique<KwoMarlisAudioProcessor>(); },
@@ -74,6 +75,7 @@ inline const std::vector<MeterProduct>& meterProducts()
           [] (juce::AudioProcessor& p, float) { static_cast<KwoTenvarMAudioProcessor&> (p).resetHold(); },
           [] (juce::AudioProcessor& p) { return std::vector<double> { static_cast<KwoTenvarMAudioProcessor&> (p).meter.overCnt }; } },
     };
+    // clang-format on
     return products;
 }
 

@@ -16,7 +16,11 @@ juce::AudioBuffer<float> bufferWithDistinctChannels (int channels, int samples)
 
 TEST (ChannelRouting, OutputsPerConfiguration)
 {
-    struct Case { int in, out; std::vector<int> sourceOfOutput; };  // -1: silent
+    struct Case
+    {
+        int in, out;
+        std::vector<int> sourceOfOutput;
+    }; // -1: silent
     const Case cases[] = {
         { 2, 2, { 0, 1 } },
         { 1, 1, { 0 } },

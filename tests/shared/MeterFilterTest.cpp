@@ -87,7 +87,11 @@ TEST (MeterFilter, SampleRateLimitsTheFrequencyTwice)
 
 TEST (MeterFilter, ReducedQAtTheLimit)
 {
-    struct Case { int type; double factor; };
+    struct Case
+    {
+        int type;
+        double factor;
+    };
     for (const auto& c : { Case { MeterFilter::highPass, 0.0131250 }, Case { MeterFilter::lowPass, 0.0160459 }, Case { MeterFilter::allPass, 1.0 } })
     {
         const double rate = 44100.0, q = 0.7;
@@ -146,8 +150,7 @@ TEST (MeterFilter, OnePoleTypesShrinkToHalfAPercentInOnePeriod)
 TEST (MeterFilter, SecondOrderTypesHaveTheirCookbookResponse)
 {
     // Steady-state gain of a sine at the given frequency, measured after the filter settled.
-    auto gainAt = [] (int type, double gainDb, double probeHz)
-    {
+    auto gainAt = [] (int type, double gainDb, double probeHz) {
         const double rate = 48000.0;
         MeterFilter f (rate, 1000.0, 0.7071, gainDb, type);
         double peak = 0;
@@ -160,18 +163,22 @@ TEST (MeterFilter, SecondOrderTypesHaveTheirCookbookResponse)
         return peak;
     };
 
-    struct Case { int type; double gainDb, probeHz, expectedGain; };
+    struct Case
+    {
+        int type;
+        double gainDb, probeHz, expectedGain;
+    };
     const Case cases[] = {
-        { MeterFilter::highPass,  0.0,  50.0,  0.0025 },
-        { MeterFilter::highPass,  0.0,  10000.0, 1.0 },
-        { MeterFilter::lowPass,   0.0,  10000.0, 0.012 },
-        { MeterFilter::lowPass,   0.0,  50.0,  1.0 },
-        { MeterFilter::peaking,   6.0,  1000.0, 1.9953 },
-        { MeterFilter::bandPass,  0.0,  1000.0, 1.0 },
-        { MeterFilter::notch,     0.0,  1000.0, 0.0 },
-        { MeterFilter::lowShelf,  6.0,  20.0,  1.9953 },
-        { MeterFilter::highShelf, 6.0,  20000.0, 1.9953 },
-        { MeterFilter::allPass,   0.0,  3000.0, 1.0 },
+        { MeterFilter::highPass, 0.0, 50.0, 0.0025 },
+        { MeterFilter::highPass, 0.0, 10000.0, 1.0 },
+        { MeterFilter::lowPass, 0.0, 10000.0, 0.012 },
+        { MeterFilter::lowPass, 0.0, 50.0, 1.0 },
+        { MeterFilter::peaking, 6.0, 1000.0, 1.9953 },
+        { MeterFilter::bandPass, 0.0, 1000.0, 1.0 },
+        { MeterFilter::notch, 0.0, 1000.0, 0.0 },
+        { MeterFilter::lowShelf, 6.0, 20.0, 1.9953 },
+        { MeterFilter::highShelf, 6.0, 20000.0, 1.9953 },
+        { MeterFilter::allPass, 0.0, 3000.0, 1.0 },
     };
     for (const auto& c : cases)
         EXPECT_NEAR (gainAt (c.type, c.gainDb, c.probeHz), c.expectedGain, 0.02 * std::max (1.0, c.expectedGain) + 0.002)

@@ -19,17 +19,17 @@ TEST (NumberText, DecimalsRoundHalfAwayFromZeroAfterScaling)
         int places;
         const char* text;
     } cases[] = {
-        { 0.25, 1, "0.3" },       // JUCE 7: 0.2
-        { -12.25, 1, "-12.3" },   // JUCE 7: -12.2
+        { 0.25, 1, "0.3" },     // JUCE 7: 0.2
+        { -12.25, 1, "-12.3" }, // JUCE 7: -12.2
         { -0.25, 1, "-0.3" },
-        { 2.675, 2, "2.68" },     // just below the tie, scaled onto it; JUCE 7: 2.67
+        { 2.675, 2, "2.68" }, // just below the tie, scaled onto it; JUCE 7: 2.67
         { -12.24, 1, "-12.2" },
         { 10.54, 1, "10.5" },
         { 99.96, 1, "100.0" },
         { 0.004, 2, "0.00" },
         { 0.0, 1, "0.0" },
         { -0.0, 1, "0.0" },
-        { -0.04, 1, "-0.0" },     // a hair below 0 keeps its sign
+        { -0.04, 1, "-0.0" }, // a hair below 0 keeps its sign
         { 1.5, 6, "1.500000" },
         { 1000.0, 2, "1000.00" },
         // No panel shows these: nine significant digits.

@@ -34,7 +34,7 @@ const char* const sample =
     "\n"
     "[HKEY_CURRENT_USER\\Software\\Other]\n"
     "\"a\"=\"b\"\n";
-}
+} // namespace
 
 TEST (RegistryDocument, ReadsTextAndNumberValuesOnly)
 {
@@ -86,7 +86,7 @@ TEST (RegistryDocument, WriteChangesOneValueAndKeepsTheRestVerbatim)
 TEST (RegistryDocument, LinesThatCannotBeUnderstoodAreSkippedAndKept)
 {
     const char* const lines[] = {
-        "\"orphan\"=\"value\"",                    // before any key: in the first case only
+        "\"orphan\"=\"value\"", // before any key: in the first case only
         "not a registry line",
         "\"unterminated=\"x\"",
         "\"v\"=\"open",
@@ -98,15 +98,15 @@ TEST (RegistryDocument, LinesThatCannotBeUnderstoodAreSkippedAndKept)
         "\"v\" \"0.5\"",
         "[HKEY_CURRENT_USER\\K",
         "[]",
-        "REGEDIT4",                                // a header after the first key
-        "\"vuType\"=\"1\xff\"",                    // not UTF-8: never becomes a juce::String
+        "REGEDIT4",             // a header after the first key
+        "\"vuType\"=\"1\xff\"", // not UTF-8: never becomes a juce::String
         "\"vuType\"=\"1\xc3\"",
-        "\xef\xbb\xbf\"vuType\"=\"0.75\"",         // a byte-order mark inside the file
+        "\xef\xbb\xbf\"vuType\"=\"0.75\"", // a byte-order mark inside the file
     };
     for (const char* line : lines)
     {
         const std::string text = std::string ("Windows Registry Editor Version 5.00\n\n[") + marlisKey.toStdString() + "]\n"
-                                 + "\"vuM\"=\"0.25\"\n" + line + "\n\"vuHold\"=\"0.75\"\n";
+                               + "\"vuM\"=\"0.25\"\n" + line + "\n\"vuHold\"=\"0.75\"\n";
         auto doc = parse (text);
         ASSERT_TRUE (doc.has_value()) << line;
         EXPECT_EQ (doc->readValue (marlisKey, "vuM"), juce::String ("0.25")) << line;
@@ -170,10 +170,10 @@ TEST (RegistryDocument, BytesThatAreNoTextAtAll)
         std::string ("\x01\x02\x03garbage", 10),
         std::string ("Windows Registry Editor Version 5.00\n\0\n", 39),
         std::string ("\x89PNG\r\n\x1a\n", 8),
-        utf16le ("Windows") + "\x01",                                    // an odd byte count
-        std::string ("\xFF\xFE\x00\xD8\x41\x00", 6),                      // a high surrogate alone
-        std::string ("\xFF\xFE\x41\x00\x00\xDC", 6),                      // a low surrogate alone
-        std::string ("\xFE\xFFW\0", 4),                                   // big-endian UTF-16
+        utf16le ("Windows") + "\x01",                // an odd byte count
+        std::string ("\xFF\xFE\x00\xD8\x41\x00", 6), // a high surrogate alone
+        std::string ("\xFF\xFE\x41\x00\x00\xDC", 6), // a low surrogate alone
+        std::string ("\xFE\xFFW\0", 4),              // big-endian UTF-16
     };
     for (const auto& bytes : cases)
         EXPECT_FALSE (parse (bytes).has_value()) << juce::String::toHexString (bytes.data(), (int) bytes.size());

@@ -83,7 +83,8 @@ TEST_F (RegistryStore, TextOutsideTheFormatReadsAsDefaultsAndStaysInTheFile)
 
     // The lines it could not understand are still there, and nothing was set aside.
     EXPECT_EQ (temp.file().loadFileAsString(), "Windows Registry Editor Version 5.00\n\nthis is not a registry file\n\"vuType\"=\"1\"\n"
-                                               "\n[" + key + "]\n\"vuType\"=\"0.25\"\n");
+                                               "\n["
+                                                   + key + "]\n\"vuType\"=\"0.25\"\n");
     EXPECT_EQ (countFiles (temp.directory()), 2) << "the file and its lock";
 }
 
@@ -144,7 +145,8 @@ TEST_F (RegistryStore, ConcurrentWritersFromTwoProcessesLoseNothing)
     for (const char* prefix : { "a", "b" })
         for (int i = 0; i < writesEach; ++i)
             ASSERT_EQ (registry::getValue ("HKEY_CURRENT_USER\\Software\\Dravelle\\STRESS\\" + juce::String (prefix) + juce::String (i), "missing"),
-                       juce::String (i)) << prefix << i;
+                       juce::String (i))
+                << prefix << i;
 
     // No temporary file is left behind.
     EXPECT_EQ (temp.directory().findChildFiles (juce::File::findFiles, false, "*.tmp-*").size(), 0);

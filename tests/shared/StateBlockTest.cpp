@@ -46,7 +46,11 @@ TEST (StateBlock, CountBeyondTheEndIsReadUpToTheEnd)
 TEST (StateBlock, RejectedBlocks)
 {
     const std::string good = "<KWOMARLISsettings hold=\"1\"/>";
-    struct Case { const char* what; juce::MemoryBlock block; };
+    struct Case
+    {
+        const char* what;
+        juce::MemoryBlock block;
+    };
     const Case cases[] = {
         { "eight bytes", blockWith (0x21324356, 0, "", false) },
         { "other magic", blockWith (0x21324357, (juce::int32) good.size(), good) },
@@ -65,12 +69,14 @@ TEST (StateBlock, RejectedBlocks)
 
 TEST (StateBlock, RestoredParametersStayFiniteAndWithinRange)
 {
+    // clang-format off
     struct Case { const char* text; float restored; };
     const Case cases[] = {
         { "0.25", 0.25f }, { "1", 1.0f }, { "0", 0.0f }, { "0.300000012", 0.3f },
         { "1e300", 1.0f }, { "-4", 0.0f },
         { "nan", 0.5f }, { "inf", 0.5f }, { "-inf", 0.5f }, // not a number: keeps the current value
     };
+    // clang-format on
     for (const auto& c : cases)
     {
         juce::XmlElement element ("KWOMARLISsettings");

@@ -60,7 +60,13 @@ TEST_F (MarlisM, AFreshInstallReadsTheDefaults)
 
 TEST_F (MarlisM, RegistryValuesOutsideTheRangeTakeTheirFallbacks)
 {
-    struct Case { const char* valueName; const char* text; std::atomic<float>* value; float expected; };
+    struct Case
+    {
+        const char* valueName;
+        const char* text;
+        std::atomic<float>* value;
+        float expected;
+    };
     const Case cases[] = {
         { "vuType", "1.5", &marlism::vuType, 0.0f },
         { "vuType", "-0.2", &marlism::vuType, 0.0f },
@@ -84,7 +90,13 @@ TEST_F (MarlisM, RegistryValuesOutsideTheRangeTakeTheirFallbacks)
         EXPECT_EQ (c.value->load(), c.expected) << c.valueName << " " << c.text;
     }
 
-    struct DoubleCase { const char* valueName; const char* text; std::atomic<double>* value; double expected; };
+    struct DoubleCase
+    {
+        const char* valueName;
+        const char* text;
+        std::atomic<double>* value;
+        double expected;
+    };
     const DoubleCase doubleCases[] = {
         { "vuReference", "1.5", &marlism::referenceSetting, 0.5 },
         { "vuReference", "1", &marlism::referenceSetting, 1.0 },
@@ -133,7 +145,11 @@ TEST_F (MarlisM, RewritingInfinityKeepsTheMaximum)
     EXPECT_EQ (p.holdMax, 0.7);
     EXPECT_EQ (p.getParameterText (0), "Infinity");
 
-    struct Case { float value; const char* text; };
+    struct Case
+    {
+        float value;
+        const char* text;
+    };
     for (const auto c : { Case { 0.0f, "Off" }, Case { 1.0f, "On" } })
     {
         p.holdMax = 0.7;
@@ -192,7 +208,11 @@ TEST_F (MarlisM, OneChannelReadsSixDecibelsLowerThanBoth)
 
 TEST_F (MarlisM, OversCountTheMeanOfBothChannels)
 {
-    struct Case { float gain1; bool over; };
+    struct Case
+    {
+        float gain1;
+        bool over;
+    };
     for (const auto c : { Case { 1.0f, true }, Case { 0.0f, false } })
     {
         KwoMarlisMAudioProcessor p; // full-scale threshold

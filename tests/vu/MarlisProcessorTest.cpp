@@ -1,5 +1,5 @@
-#include "MarlisFixture.h"
 #include "LegacyApi.h"
+#include "MarlisFixture.h"
 #include "OpenEditor.h"
 
 #include <thread>
@@ -57,7 +57,12 @@ TEST_F (MarlisProcessor, Identity)
 TEST_F (MarlisProcessor, HoldParameterStepsAndRestartsTheMaxima)
 {
     KwoMarlisAudioProcessor p;
-    struct Case { float value; float mode; const char* text; };
+    struct Case
+    {
+        float value;
+        float mode;
+        const char* text;
+    };
     const Case cases[] = { { 0.24f, 0, "Off" }, { 0.25f, 1, "Infinity" }, { 0.74f, 1, "Infinity" }, { 0.75f, 2, "On" }, { 0.75f, 2, "On" } };
     for (const auto& c : cases)
     {
@@ -130,7 +135,10 @@ TEST_F (MarlisProcessor, RejectedStateBlocksChangeNothing)
 
 TEST_F (MarlisProcessor, PassThroughPerConfiguration)
 {
-    struct Case { int in, out; };
+    struct Case
+    {
+        int in, out;
+    };
     for (const auto c : { Case { 2, 2 }, Case { 1, 2 }, Case { 1, 1 } })
     {
         KwoMarlisAudioProcessor p;
@@ -157,7 +165,10 @@ TEST_F (MarlisProcessor, PassThroughPerConfiguration)
 TEST_F (MarlisProcessor, PrepareLimitsTheHoldRateButNotTheFilters)
 {
     KwoMarlisAudioProcessor p;
-    struct Case { double rate, rateCopy; };
+    struct Case
+    {
+        double rate, rateCopy;
+    };
     for (const auto c : { Case { 8000.0, 22050.0 }, Case { 48000.0, 48000.0 }, Case { 400000.0, 192000.0 } })
     {
         p.setRateAndBufferSizeDetails (c.rate, 512);

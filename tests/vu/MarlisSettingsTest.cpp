@@ -38,16 +38,21 @@ TEST_F (MarlisSettings, HoldTimeSnapsToEightiethsAndTheMarkedTimes)
 {
     KwoMarlisAudioProcessor p;
 
-    struct Case { float knob, stored; double ms; const char* text; };
+    struct Case
+    {
+        float knob, stored;
+        double ms;
+        const char* text;
+    };
     const Case cases[] = {
-        { 0.4f,    0.4f,    653.9, "0.65s" },
-        { 0.39f,   0.3875f, 595.7, "0.60s" },
-        { 0.0f,    0.0f,    100.0, "0.10s" },
-        { 0.0875f, 0.0875f, 144.5, "0.14s" }, // position 1.75
-        { 0.1f,    0.1f,    147.9, "0.15s" }, // position 2
+        { 0.4f, 0.4f, 653.9, "0.65s" },
+        { 0.39f, 0.3875f, 595.7, "0.60s" },
+        { 0.0f, 0.0f, 100.0, "0.10s" },
+        { 0.0875f, 0.0875f, 144.5, "0.14s" },  // position 1.75
+        { 0.1f, 0.1f, 147.9, "0.15s" },        // position 2
         { 0.9125f, 0.9125f, 7079.5, "7.08s" }, // position 18.25, replaced once
-        { 0.1125f, 0.1125f, 167.9, "0.17s" }, // position 2.25
-        { 1.0f,    1.0f,    10000.0, "10.00s" },
+        { 0.1125f, 0.1125f, 167.9, "0.17s" },  // position 2.25
+        { 1.0f, 1.0f, 10000.0, "10.00s" },
     };
     for (const auto& c : cases)
     {
@@ -78,7 +83,12 @@ TEST_F (MarlisSettings, HoldTimeSnapsToEightiethsAndTheMarkedTimes)
 TEST_F (MarlisSettings, IntegrationTimeInSteps)
 {
     KwoMarlisAudioProcessor p;
-    struct Case { float knob; double q; const char* text; };
+    struct Case
+    {
+        float knob;
+        double q;
+        const char* text;
+    };
     const Case cases[] = {
         { 0.002f, 0.0, "53ms" },
         { 0.003f, 0.005, nullptr },
@@ -117,19 +127,34 @@ TEST_F (MarlisSettings, IntegrationChangeRetunesAndRestartsTheNeedles)
 TEST_F (MarlisSettings, DisplayTexts)
 {
     KwoMarlisAudioProcessor p;
-    struct Case { int index; float value; const char* text; };
+    struct Case
+    {
+        int index;
+        float value;
+        const char* text;
+    };
     const Case cases[] = {
         { 5, 1.0f, "0.0dBFS" },
         { 5, 0.99998f, "-0.0dBFS" },
         { 5, 0.0f, "-24.0dBFS" },
-        { 10, 0.0f, "+8VU" }, { 10, 0.16f, "+8VU" },
-        { 10, 0.17f, "-3dBFS" }, { 10, 0.49f, "-3dBFS" },
-        { 10, 0.5f, "-1dBFS" }, { 10, 0.83f, "-1dBFS" },
-        { 10, 0.84f, "0dBFS" }, { 10, 1.0f, "0dBFS" },
-        { 4, 0.5f, " M3 " }, { 4, 1.0f, " M6 " }, { 4, 0.29f, " M0 " },
-        { 3, 0.49f, " A " }, { 3, 0.5f, " B " },
-        { 7, 0.6f, "0.5" }, { 7, 0.9f, "1" }, { 7, 0.1f, "0" },
-        { 9, 0.0f, "1" }, { 9, 1.0f, "10" },
+        { 10, 0.0f, "+8VU" },
+        { 10, 0.16f, "+8VU" },
+        { 10, 0.17f, "-3dBFS" },
+        { 10, 0.49f, "-3dBFS" },
+        { 10, 0.5f, "-1dBFS" },
+        { 10, 0.83f, "-1dBFS" },
+        { 10, 0.84f, "0dBFS" },
+        { 10, 1.0f, "0dBFS" },
+        { 4, 0.5f, " M3 " },
+        { 4, 1.0f, " M6 " },
+        { 4, 0.29f, " M0 " },
+        { 3, 0.49f, " A " },
+        { 3, 0.5f, " B " },
+        { 7, 0.6f, "0.5" },
+        { 7, 0.9f, "1" },
+        { 7, 0.1f, "0" },
+        { 9, 0.0f, "1" },
+        { 9, 1.0f, "10" },
     };
     for (const auto& c : cases)
     {
@@ -157,7 +182,13 @@ TEST_F (MarlisSettings, IndicesOutsideTheSettingsChangeNothing)
 
 TEST_F (MarlisSettings, OutOfRangeRegistryValuesTakeTheirFallbacks)
 {
-    struct Case { const char* name; const char* text; int index; float loaded; };
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        int index;
+        float loaded;
+    };
     const Case cases[] = {
         { "vuType", "1.5", 3, 0.0f },
         { "vuType", "-1", 3, 0.0f },
@@ -198,8 +229,14 @@ TEST_F (MarlisSettings, OnlyTheFirstProcessorLoadsAndEveryDestructorSaves)
 
     // The second instance's destructor wrote all eight values.
     const std::pair<const char*, const char*> saved[] = {
-        { "vuIntegration", "0.5" }, { "vuReference", "1" }, { "vuType", "0.5" }, { "vuBacklit", "0.5" },
-        { "vuM", "0.5" }, { "vuHold", "0.387499988" }, { "vuOver", "0.222000003" }, { "vuOverRef", "1" },
+        { "vuIntegration", "0.5" },
+        { "vuReference", "1" },
+        { "vuType", "0.5" },
+        { "vuBacklit", "0.5" },
+        { "vuM", "0.5" },
+        { "vuHold", "0.387499988" },
+        { "vuOver", "0.222000003" },
+        { "vuOverRef", "1" },
     };
     for (const auto& [name, text] : saved)
         EXPECT_EQ (stored (name), text) << name;

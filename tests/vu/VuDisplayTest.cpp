@@ -1,5 +1,5 @@
-#include "MarlisFixture.h"
 #include "LegacyApi.h"
+#include "MarlisFixture.h"
 #include "VuTestSignals.h"
 
 #include <limits>
@@ -32,7 +32,11 @@ TEST_F (VuDisplay, AFallingNeedleGlidesAcrossTheBlockAndBeyond)
     KwoMarlisAudioProcessor p;
     fallAfterTone (p);
 
-    struct Case { float x; float start, end; };
+    struct Case
+    {
+        float x;
+        float start, end;
+    };
     for (const auto& c : { Case { 0.0f, 1, 0 }, Case { 1.0f, 0, 1 }, Case { 2.0f, -1, 2 }, Case { 0.5f, 0.5f, 0.5f } })
     {
         EXPECT_FLOAT_EQ (p.displayNeedleL (c.x), c.start * p.prevNeedleL + c.end * p.needleL) << c.x;
@@ -138,7 +142,11 @@ TEST_F (VuDisplay, ResetHoldRightAfterAHoldWriteWaitsForTheNextBlock)
 
 TEST_F (VuDisplay, ResetHoldRestartsFromTheShownNeedleInInfinityOnly)
 {
-    struct Case { float hold; bool resets; };
+    struct Case
+    {
+        float hold;
+        bool resets;
+    };
     for (const auto c : { Case { 0.5f, true }, Case { 0.0f, false }, Case { 1.0f, false } })
     {
         KwoMarlisAudioProcessor p;

@@ -20,11 +20,13 @@ namespace
 {
 bool sameFilter (const MeterFilter& a, const MeterFilter& b)
 {
+    // clang-format off
     for (const auto& [x, y] : { std::pair { a.q, b.q }, { a.frequency, b.frequency }, { a.a1, b.a1 }, { a.a2, b.a2 },
                                { a.b0, b.b0 }, { a.b1, b.b1 }, { a.b2, b.b2 }, { a.denormalOffset, b.denormalOffset },
                                { a.x1, b.x1 }, { a.x2, b.x2 }, { a.y1, b.y1 }, { a.y2, b.y2 } })
         if (! sameBits (x, y))
             return false;
+    // clang-format on
     return true;
 }
 

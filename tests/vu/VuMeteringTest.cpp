@@ -1,5 +1,5 @@
-#include "MarlisFixture.h"
 #include "LegacyApi.h"
+#include "MarlisFixture.h"
 #include "VuTestSignals.h"
 
 #include <limits>
@@ -35,7 +35,11 @@ bool restsAt (float needle)
 
 TEST_F (VuMetering, SilenceAfterAToneFallsWithTheFallingBallisticsOfEachType)
 {
-    struct Case { float vuType; double fallQ, fallFactor; };
+    struct Case
+    {
+        float vuType;
+        double fallQ, fallFactor;
+    };
     for (const auto c : { Case { 0.0f, 0.68, 536 }, Case { 0.5f, 0.8972, 469 } })
     {
         KwoMarlisAudioProcessor p;
@@ -62,7 +66,11 @@ TEST_F (VuMetering, SilenceAfterAToneFallsWithTheFallingBallisticsOfEachType)
 
 TEST_F (VuMetering, MonoInputPerModeAndMidAttenuation)
 {
-    struct Case { float lrms, midAtten, leftGain; bool rightRests; };
+    struct Case
+    {
+        float lrms, midAtten, leftGain;
+        bool rightRests;
+    };
     const Case cases[] = {
         { 0.0f, 0.5f, 1.0f, false }, // LR: both needles show the input
         { 1.0f, 0.0f, 2.0f, true },  // MS, M0: the mid is twice the input
@@ -96,11 +104,15 @@ TEST_F (VuMetering, MonoInputPerModeAndMidAttenuation)
 
 TEST_F (VuMetering, MidSideOfEqualAndOppositeChannels)
 {
-    struct Case { float lrms, rightSign; bool leftRests, rightRests; };
+    struct Case
+    {
+        float lrms, rightSign;
+        bool leftRests, rightRests;
+    };
     const Case cases[] = {
-        { 1.0f, 1.0f, false, true },   // l = r: no side
-        { 1.0f, -1.0f, true, false },  // l = -r: no mid
-        { 0.5f, 1.0f, false, false },  // 0.5 still meters left/right
+        { 1.0f, 1.0f, false, true },  // l = r: no side
+        { 1.0f, -1.0f, true, false }, // l = -r: no mid
+        { 0.5f, 1.0f, false, false }, // 0.5 still meters left/right
         { 0.5f, -1.0f, false, false },
     };
 
@@ -147,19 +159,23 @@ TEST_F (VuMetering, OverRunsAreClearedByQuietSamplesOnlyBelowTheOverCount)
 
 TEST_F (VuMetering, OverThresholdPerReferenceAndChoice)
 {
-    struct Case { float reference, overRef, magnitude; bool over; };
+    struct Case
+    {
+        float reference, overRef, magnitude;
+        bool over;
+    };
     const Case cases[] = {
-        { 0.25f, 0.0f, 0.33f, true },   // -18 dB reference, "+8VU": -10 dBFS and up
+        { 0.25f, 0.0f, 0.33f, true }, // -18 dB reference, "+8VU": -10 dBFS and up
         { 0.25f, 0.0f, 0.30f, false },
-        { 1.0f, 0.0f, 2.6f, true },     // 0 dB reference: +8 dBFS
+        { 1.0f, 0.0f, 2.6f, true }, // 0 dB reference: +8 dBFS
         { 1.0f, 0.0f, 2.4f, false },
-        { 0.25f, 1.0f, 1.01f, true },   // "0dBFS" whatever the reference
+        { 0.25f, 1.0f, 1.01f, true }, // "0dBFS" whatever the reference
         { 0.25f, 1.0f, 0.99f, false },
         { 1.0f, 1.0f, 1.01f, true },
         { 1.0f, 1.0f, 0.99f, false },
-        { 0.25f, 0.34f, 0.72f, true },  // "-3dBFS"
+        { 0.25f, 0.34f, 0.72f, true }, // "-3dBFS"
         { 0.25f, 0.34f, 0.69f, false },
-        { 0.25f, 0.67f, 0.90f, true },  // "-1dBFS"
+        { 0.25f, 0.67f, 0.90f, true }, // "-1dBFS"
         { 0.25f, 0.67f, 0.88f, false },
     };
 

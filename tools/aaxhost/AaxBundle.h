@@ -15,8 +15,8 @@ public:
 
     // True when the module loaded and exports every entry point.
     bool isLoaded() const { return startup != nullptr && getSdkVersion != nullptr && registerPlugin != nullptr
-                                   && registerComponent != nullptr && getClassFactory != nullptr
-                                   && canUnloadNow != nullptr && shutdown != nullptr; }
+                                && registerComponent != nullptr && getClassFactory != nullptr
+                                && canUnloadNow != nullptr && shutdown != nullptr; }
     std::string error() const;
 
     static std::string modulePath (const std::string& bundlePath);

@@ -55,8 +55,7 @@ void reportEditor (const AaxBundle& bundle, editorhost::HostWindow& window, cons
                "initialise");
 
         AaxEditor editor (instance);
-        const auto process = [&instance] (float* const* inputs, float* const* outputs, int numSamples)
-        {
+        const auto process = [&instance] (float* const* inputs, float* const* outputs, int numSamples) {
             instance.calls().process (instance.get(), const_cast<const float* const*> (inputs), outputs, numSamples);
         };
         editorhost::runEditor (editor, window, process, variant.numInputs, variant.numOutputs,
@@ -68,8 +67,7 @@ void reportEditor (const AaxBundle& bundle, editorhost::HostWindow& window, cons
 
 int runAaxEditorMode (const hostreport::Arguments& arguments)
 {
-    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report)
-    {
+    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report) {
         const AaxBundle bundle (arguments.plugIn);
         if (! bundle.isLoaded())
         {

@@ -51,7 +51,11 @@ std::string quotedList (const char* const* texts, int count)
     return s;
 }
 
-enum class Buffers { separate, inPlace };
+enum class Buffers
+{
+    separate,
+    inPlace
+};
 
 // Runs a few blocks through an initialised instance: every output with an input carries it, and
 // a single input is on every output as well.
@@ -64,9 +68,11 @@ bool passesAudio (const HostedInstance& instance, const KwoAaxVariant& variant, 
         std::vector<std::vector<float>> inputs, outputs;
         for (int ch = 0; ch < variant.numInputs; ++ch)
             inputs.push_back (hostreport::testSignal (ch, blockSize));
+        // clang-format off
         for (int ch = 0; ch < variant.numOutputs; ++ch)
             outputs.push_back (buffers == Buffers::inPlace && ch < variant.numInputs ? inputs[(size_t) ch]
                                                                                        : std::vector<float> ((size_t) blockSize, 9.0f));
+        // clang-format on
         const auto expected = inputs;
 
         if (buffers == Buffers::inPlace)
@@ -83,7 +89,7 @@ bool passesAudio (const HostedInstance& instance, const KwoAaxVariant& variant, 
 void reportVariant (const KwoAaxInterface& factory, const KwoAaxVariant& variant, std::ostream& out)
 {
     const auto name = codeText (variant.plugInId) + ", " + std::to_string (variant.numInputs) + " in, "
-                      + std::to_string (variant.numOutputs) + " out";
+                    + std::to_string (variant.numOutputs) + " out";
     out << "variant " << name << ":";
 
     const HostedInstance instance (factory, variant);

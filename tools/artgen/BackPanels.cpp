@@ -12,7 +12,7 @@ namespace
 using Marks = std::vector<KnobMark>;
 
 const juce::Rectangle<int> ppmMidAttenBounds { 200, 34, 70, 67 };
-constexpr float ppmMidAttenLeverX[] = { 15.0f, 35.0f, 55.0f };  // M0, M3, M6, in the switch's own coordinates
+constexpr float ppmMidAttenLeverX[] = { 15.0f, 35.0f, 55.0f }; // M0, M3, M6, in the switch's own coordinates
 constexpr float ppmMidAttenLeverY = 32.5f;
 
 Marks referenceMarks()
@@ -88,8 +88,10 @@ juce::Image vuBack()
     drawKnobScale (g, knobAt (105, 33), "INTEGRATION", integration);
 
     Marks backlit;
+    // clang-format off
     for (int position = 0; position <= 4; ++position)
         backlit.push_back ({ kwo::knob::backlitFrame (position), position == 0 ? "WARM" : position == 4 ? "COLD" : "" });
+    // clang-format on
     drawKnobScale (g, knobAt (195, 33), "BACKLIT", backlit);
 
     drawKnobScale (g, knobAt (434, 33), "LED REF", overRefMarks ("+8VU"));

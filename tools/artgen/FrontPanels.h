@@ -5,7 +5,11 @@
 namespace artgen
 {
 // Channel legends under the two meters of a stereo front panel.
-enum class ChannelLegends { leftRight, midSide };
+enum class ChannelLegends
+{
+    leftRight,
+    midSide
+};
 
 juce::Image vuStereoFront (ChannelLegends legends);
 juce::Image vuMonoFront();

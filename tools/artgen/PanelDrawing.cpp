@@ -49,7 +49,9 @@ juce::Image brushedPanel (int width, int height, int seed)
                 continue;
 
             // A narrow bevel: the plate's upper and left edges catch the light.
+            // clang-format off
             const float bevel = (y == 0 || x == 0) ? 22.0f : (y == height - 1 || x == width - 1) ? -14.0f : 0.0f;
+            // clang-format on
             const float v = shade + bevel + 9.0f * streak + 0.8f * grain (x, y, seed + 2);
             const auto level = (juce::uint8) juce::jlimit (0, 255, juce::roundToInt (v));
             pixels.setPixelColour (x, y, juce::Colour (level, level, (juce::uint8) juce::jmin (255, level + 3)));

@@ -8,9 +8,9 @@ namespace artgen
 {
 namespace colours
 {
-const juce::Colour label { 0xffe4e0d6 };       // printed legends on the dark panel
-const juce::Colour labelDim { 0xff8e8b85 };    // legends of positions not selected
-const juce::Colour accent { 0xffffc870 };      // the selected position of a lever switch
+const juce::Colour label { 0xffe4e0d6 };    // printed legends on the dark panel
+const juce::Colour labelDim { 0xff8e8b85 }; // legends of positions not selected
+const juce::Colour accent { 0xffffc870 };   // the selected position of a lever switch
 } // namespace colours
 
 // A film strip: frames of width x frameHeight stacked top to bottom, each drawn with its own

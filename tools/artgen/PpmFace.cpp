@@ -44,8 +44,10 @@ void drawPpmScale (juce::Graphics& g, juce::Point<float> pivot)
         g.drawText (juce::String (mark), juce::Rectangle<float> (16.0f, 15.0f).withCentre (fromPivot (pivot, angle, ppmFace::numeralRadius)),
                     juce::Justification::centred, false);
 
+        // clang-format off
         const auto inner = db == 0 ? juce::String ("TEST") : db == -12 ? juce::String ("-12")
                          : db == 12 ? juce::String ("+12") : juce::String (std::abs (db));
+        // clang-format on
         g.setFont (db == 0 ? fonts.bold (8.5f) : innerFont);
         g.drawText (inner, juce::Rectangle<float> (30.0f, 10.0f).withCentre (fromPivot (pivot, angle, ppmFace::innerLabelRadius)),
                     juce::Justification::centred, false);

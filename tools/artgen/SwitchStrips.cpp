@@ -27,6 +27,7 @@ juce::Image switchStrip (const SwitchDesign& design)
                       [&design] (juce::Graphics& g, int frame) { drawSwitchFrame (g, design, design.frames[(size_t) frame]); });
 }
 
+// clang-format off
 juce::Image holdSwitchStrip()
 {
     // One pixel narrower than the frame its look copies.
@@ -61,4 +62,5 @@ juce::Image vuMidAttenStrip()
                             { "M6", { 45.0f, 3.0f, 20.0f, 13.0f }, 9.5f } },
                           { { 15.0f, 0 }, { 35.0f, 1 }, { 55.0f, 2 } } });
 }
+// clang-format on
 } // namespace artgen

@@ -34,8 +34,8 @@ struct SwitchDesign
 // A transparent strip, one frame per position, top to bottom.
 juce::Image switchStrip (const SwitchDesign& design);
 
-juce::Image holdSwitchStrip();     // lever left (OFF), right (HOLD), centre (infinity)
-juce::Image lrmsSwitchStrip();     // lever at L R, at M S
-juce::Image vuTypeSwitchStrip();   // lever at A, at B
-juce::Image vuMidAttenStrip();     // lever at M0, M3, M6
+juce::Image holdSwitchStrip();   // lever left (OFF), right (HOLD), centre (infinity)
+juce::Image lrmsSwitchStrip();   // lever at L R, at M S
+juce::Image vuTypeSwitchStrip(); // lever at A, at B
+juce::Image vuMidAttenStrip();   // lever at M0, M3, M6
 } // namespace artgen

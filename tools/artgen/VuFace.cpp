@@ -33,7 +33,8 @@ void drawBacklight (juce::Graphics& g, int tint)
 {
     static const juce::Colour tints[vuFace::tints] = {
         juce::Colour (0xfff6a838), juce::Colour (0xfff8c064), juce::Colour (0xfff7d596),
-        juce::Colour (0xfff3e3c0), juce::Colour (0xffeceee4) };
+        juce::Colour (0xfff3e3c0), juce::Colour (0xffeceee4)
+    };
     const auto base = tints[tint];
 
     g.setGradientFill (juce::ColourGradient (base.brighter (0.12f), 125.0f, 150.0f,
@@ -52,10 +53,12 @@ void drawScale (juce::Graphics& g)
     g.strokePath (arc (angleOfDb (0.0), angleOfDb (3.0), vuFace::arcRadius + vuFace::redBandWidth * 0.5f - 0.65f),
                   butt (vuFace::redBandWidth));
 
+    // clang-format off
     struct Mark { int db; bool numbered; };
     static const Mark marks[] = { { -20, true }, { -10, true }, { -7, true }, { -6, false }, { -5, true },
                                   { -4, false }, { -3, true }, { -2, true }, { -1, true }, { 0, true },
                                   { 1, true }, { 2, true }, { 3, true } };
+    // clang-format on
     const auto numeralFont = fonts.bold (12.5f);
     for (const auto& mark : marks)
     {

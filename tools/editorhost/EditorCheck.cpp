@@ -62,8 +62,7 @@ void pump (HostedEditor& editor, HostWindow& window, double seconds)
 // after each over, show lit. Waits for the next such half second when the machine was too slow.
 Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const HostAudioThread& audio)
 {
-    const auto inTime = [&audio]
-    {
+    const auto inTime = [&audio] {
         const auto seconds = OverSignal::secondsIntoOvers (audio.position());
         return seconds >= 0.1 && seconds < 0.2;
     };

@@ -116,7 +116,7 @@ Picture HostWindow::capture() const
     void* bits = nullptr;
     auto bitmap = CreateDIBSection (windowDC, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
     const bool copied = bitmap != nullptr && SelectObject (memoryDC, bitmap) != nullptr
-                        && BitBlt (memoryDC, 0, 0, picture.width, picture.height, windowDC, 0, 0, SRCCOPY);
+                     && BitBlt (memoryDC, 0, 0, picture.width, picture.height, windowDC, 0, 0, SRCCOPY);
     if (copied)
     {
         GdiFlush();

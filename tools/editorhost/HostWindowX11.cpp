@@ -116,8 +116,7 @@ Picture HostWindow::capture() const
         return {};
 
     // The channels as the window's visual lays them out, scaled to 8 bits.
-    const auto channel = [] (unsigned long pixel, unsigned long mask)
-    {
+    const auto channel = [] (unsigned long pixel, unsigned long mask) {
         int shift = 0;
         while (mask != 0 && (mask & 1) == 0)
         {
@@ -133,8 +132,10 @@ Picture HostWindow::capture() const
         for (int x = 0; x < picture.width; ++x)
         {
             const auto pixel = XGetPixel (image, x, y);
+            // clang-format off
             picture.set (x, y, channel (pixel, image->red_mask) << 16 | channel (pixel, image->green_mask) << 8
                                    | channel (pixel, image->blue_mask));
+            // clang-format on
         }
     }
     XDestroyImage (image);

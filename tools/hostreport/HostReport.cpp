@@ -59,7 +59,7 @@ bool parseArguments (int argc, char** argv, Arguments& arguments)
     }
     // The report and the editor checks are separate runs.
     valid = valid && ! (arguments.editorMode() && ! arguments.expectedFile.empty())
-            && (arguments.editorMode() || arguments.editorCycles == 0);
+         && (arguments.editorMode() || arguments.editorCycles == 0);
 
     if (! valid)
         std::cerr << "usage: " << (argc > 0 ? argv[0] : "host") << " <plug-in> [--expect <file>]\n"
@@ -75,7 +75,8 @@ int finish (const std::string& report, const std::string& expectedFile)
     {
         const auto expected = readFile (expectedFile);
         if (! check (report == expected, "report equals " + expectedFile))
-            std::cerr << "expected:\n" << expected;
+            std::cerr << "expected:\n"
+                      << expected;
     }
 
     std::cout << (failures == 0 ? "all checks passed" : std::to_string (failures) + " checks failed") << "\n";

@@ -1,7 +1,7 @@
 #include "ModuleLoader.h"
 
 #ifdef _WIN32
- #include <windows.h>
+#include <windows.h>
 
 ModuleLoader::ModuleLoader (const std::string& path)
     : handle ((void*) LoadLibraryA (path.c_str()))
@@ -21,7 +21,7 @@ void* ModuleLoader::symbol (const char* name) const
     return handle != nullptr ? (void*) GetProcAddress ((HMODULE) handle, name) : nullptr;
 }
 #else
- #include <dlfcn.h>
+#include <dlfcn.h>
 
 ModuleLoader::ModuleLoader (const std::string& path)
     : handle (dlopen (path.c_str(), RTLD_NOW | RTLD_LOCAL))

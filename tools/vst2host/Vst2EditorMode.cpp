@@ -36,8 +36,7 @@ private:
 
 int runVst2EditorMode (const hostreport::Arguments& arguments)
 {
-    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report)
-    {
+    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report) {
         const ModuleLoader module (arguments.plugIn);
         if (! module.isLoaded())
         {
@@ -59,8 +58,7 @@ int runVst2EditorMode (const hostreport::Arguments& arguments)
         instance.resume (editorhost::OverSignal::sampleRate, editorhost::HostAudioThread::blockSize);
 
         Vst2Editor editor (instance);
-        const auto process = [&effect] (float* const* inputs, float* const* outputs, int numSamples)
-        {
+        const auto process = [&effect] (float* const* inputs, float* const* outputs, int numSamples) {
             effect.processReplacing (&effect, const_cast<float**> (inputs), const_cast<float**> (outputs), numSamples);
         };
         const bool opened = editorhost::runEditor (editor, window, process, effect.numInputs, effect.numOutputs,

@@ -8,13 +8,13 @@ VstIntPtr hostCallback (AEffect*, int opcode, int, VstIntPtr, void* ptr, float)
 {
     switch (opcode)
     {
-        case audioMasterVersion:        return 2400;
-        case audioMasterGetSampleRate:  return 44100;
-        case audioMasterGetBlockSize:   return 512;
+        case audioMasterVersion: return 2400;
+        case audioMasterGetSampleRate: return 44100;
+        case audioMasterGetBlockSize: return 512;
         case audioMasterGetVendorString:
             std::strcpy (static_cast<char*> (ptr), "Kwo test host");
             return 1;
-        default:                        return 0;
+        default: return 0;
     }
 }
 

@@ -59,7 +59,7 @@ bool passesThrough (const Vst2Instance& instance, int numInputs, int numOutputs,
             outputs.emplace_back ((size_t) blockSize, 9.0f);
 
         std::vector<float*> in, out;
-        for (auto& c : inputs)  in.push_back (c.data());
+        for (auto& c : inputs) in.push_back (c.data());
         for (auto& c : outputs) out.push_back (c.data());
 
         instance.get().processReplacing (&instance.get(), in.data(), out.data(), blockSize);

@@ -18,8 +18,7 @@ namespace
 // manager always has; on a bare Xvfb that request fails and ends the process. The atoms are
 // created before JUCE first opens the display, and the connection stays open: when its last
 // client leaves, an X server resets and forgets every atom made since it started.
-Display* const displayKeepingTheAtoms = []() -> Display*
-{
+Display* const displayKeepingTheAtoms = []() -> Display* {
     if (std::getenv ("DISPLAY") == nullptr)
         return nullptr;
     auto* display = XOpenDisplay (nullptr);
@@ -83,8 +82,16 @@ public:
     explicit RepaintRecorder (juce::RectangleList<int>& target) : areas (target) {}
 
     void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { areas.add ({ 0, 0, 1 << 20, 1 << 20 }); return false; }
-    bool invalidate (const juce::Rectangle<int>& area) override { areas.add (area); return false; }
+    bool invalidateAll() override
+    {
+        areas.add ({ 0, 0, 1 << 20, 1 << 20 });
+        return false;
+    }
+    bool invalidate (const juce::Rectangle<int>& area) override
+    {
+        areas.add (area);
+        return false;
+    }
     void releaseResources() override {}
 
 private:
@@ -144,7 +151,7 @@ juce::String firstDifference (const juce::Image& a, const juce::Image& b)
         for (int x = 0; x < a.getWidth(); ++x)
             if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
                 return "pixel (" + juce::String (x) + ", " + juce::String (y) + "): " + a.getPixelAt (x, y).toDisplayString (true)
-                       + " vs " + b.getPixelAt (x, y).toDisplayString (true);
+                     + " vs " + b.getPixelAt (x, y).toDisplayString (true);
     return {};
 }
 

@@ -12,9 +12,9 @@ namespace guitest
 // give the two ends.
 struct NeedleTrace
 {
-    double angle;  // radians, counter-clockwise from the positive x axis
-    double inner;  // distance of the near end from the pivot
-    double outer;  // distance of the far end
+    double angle; // radians, counter-clockwise from the positive x axis
+    double inner; // distance of the near end from the pivot
+    double outer; // distance of the far end
     juce::Point<double> tip;
 };
 

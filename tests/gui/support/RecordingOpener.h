@@ -16,7 +16,7 @@ public:
         bin.createDirectory();
         const auto opener = bin.getChildFile ("xdg-open");
         opener.replaceWithText ("#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + record.getFullPathName() + ".tmp'\nmv '"
-                                + record.getFullPathName() + ".tmp' '" + record.getFullPathName() + "'\n",
+                                    + record.getFullPathName() + ".tmp' '" + record.getFullPathName() + "'\n",
                                 false, false, "\n");
         opener.setExecutePermission (true);
         setenv ("PATH", (bin.getFullPathName() + ":" + oldPath).toRawUTF8(), 1);
