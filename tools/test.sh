@@ -157,6 +157,6 @@ run_stage native ctest native_stage
 run_stage valgrind gtest "$root/tools/ci/load-unload-valgrind.sh" "$build"
 run_stage asan+ubsan ctest "$root/tools/ci/sanitize-address.sh"
 run_stage fuzz fuzz "$root/tools/ci/fuzz.sh"
-run_stage tsan ctest "$root/tools/ci/sanitize-thread.sh" "$build"
+run_stage tsan ctest "$root/tools/ci/sanitize-thread.sh"
 run_stage windows checks "$root/tools/windows/test.sh"
 finish

@@ -2,26 +2,17 @@
 # The concurrency tests (ctest -R Concurrency) under ThreadSanitizer. Only the test programs that
 # hold such tests are built, with everything they link.
 #
-# The project's own code is instrumented; JUCE is not: the programs link the native build's JUCE
-# library (built by the same compiler), as they link the system's GoogleTest. The project's code
-# synchronises through std::atomic and JUCE's CriticalSection, that is pthread mutexes, which
-# ThreadSanitizer intercepts in any code; a race inside JUCE's own code goes unseen.
-#
-#   tools/ci/sanitize-thread.sh <build folder of the native build>
-#                                      (build folder: $KWO_TSAN_BUILD_DIR, default build-tsan)
+#   tools/ci/sanitize-thread.sh        (build folder: $KWO_TSAN_BUILD_DIR, default build-tsan)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-native="${1:?usage: $0 <build folder of the native build>}"
 build="${KWO_TSAN_BUILD_DIR:-$root/build-tsan}"
 source "$root/tools/ci/sanitizer-env.sh"
 
 start=$SECONDS
-cmake --build "$native" --parallel "$(nproc)" --target kwo_juce_modules
-# -O1: races show all the same.
+# -O1: JUCE compiles in much less time, and races show all the same.
 flags="-O1 -DNDEBUG"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DKWO_SANITIZE_THREAD=ON \
-    -DKWO_JUCE_LIBRARY="$(cd "$native" && pwd)/libkwo_juce_modules.a"
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" -DKWO_SANITIZE_THREAD=ON
 
 # The targets whose objects come from test sources that mention Concurrency.
 targets=()
