@@ -124,7 +124,7 @@ run_stage()
         echo "${results[-1]} in ${times[-1]}: ${counts[-1]}"
     fi
     if [ "${results[-1]}" = FAILED ]; then
-        excerpt="$("excerpt_$kind" "$log")"
+        excerpt="$("excerpt_$kind" "$log" || true)"
         [ -n "$excerpt" ] || excerpt="$(tail -n 40 "$log")"
         head -n 300 <<<"$excerpt" | sed 's/^/    /'
         [ "$(wc -l <<<"$excerpt")" -le 300 ] || echo "    ... (the rest in ${log#"$root/"})"
