@@ -3,12 +3,12 @@
 // metered a second of a full-scale tone and then a minute of silence, with the host's
 // flush-to-zero and denormals-are-zero off and on. Prints, per product and mode, the cost after
 // the tone over the cost of silence alone (the least of twelve repetitions run in random order).
+#include "FrameCostReporter.h"
 #include "KwoMarlisAudioProcessor.h"
 #include "KwoMarlisMAudioProcessor.h"
 #include "KwoTenvarAudioProcessor.h"
 #include "KwoTenvarMAudioProcessor.h"
 #include "LegacyApi.h"
-#include "FrameCostReporter.h"
 #include "TempRegistry.h"
 
 #include <benchmark/benchmark.h>

@@ -12,11 +12,11 @@
 // per lane without a branch; for a plain double the compiler chooses, and GCC's branches, which
 // skip the way not taken, measured faster for one channel than the pair's branch-free choice.
 
-#if ! defined (KWO_SCALAR_LANES) && (defined (__SSE2__) || defined (_M_X64) || (defined (_M_IX86_FP) && _M_IX86_FP >= 2))
- #define KWO_SSE2_LANES 1
- #include <emmintrin.h>
+#if ! defined(KWO_SCALAR_LANES) && (defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2))
+#define KWO_SSE2_LANES 1
+#include <emmintrin.h>
 #else
- #define KWO_SSE2_LANES 0
+#define KWO_SSE2_LANES 0
 #endif
 
 #include <cmath>
@@ -63,7 +63,7 @@ inline DoublePair operator- (DoublePair a, DoublePair b) { return { _mm_sub_pd (
 inline DoublePair operator* (DoublePair a, DoublePair b) { return { _mm_mul_pd (a.v, b.v) }; }
 inline DoublePair operator- (DoublePair a) { return { _mm_xor_pd (a.v, _mm_set1_pd (-0.0)) }; }
 
-inline PairMask operator< (DoublePair a, DoublePair b) { return { _mm_cmplt_pd (a.v, b.v) }; }
+inline PairMask operator<(DoublePair a, DoublePair b) { return { _mm_cmplt_pd (a.v, b.v) }; }
 inline PairMask operator<= (DoublePair a, DoublePair b) { return { _mm_cmple_pd (a.v, b.v) }; }
 inline PairMask operator> (DoublePair a, DoublePair b) { return { _mm_cmpgt_pd (a.v, b.v) }; }
 inline PairMask operator>= (DoublePair a, DoublePair b) { return { _mm_cmpge_pd (a.v, b.v) }; }
@@ -119,7 +119,7 @@ inline DoublePair operator- (DoublePair a, DoublePair b) { return { a.l - b.l, a
 inline DoublePair operator* (DoublePair a, DoublePair b) { return { a.l * b.l, a.r * b.r }; }
 inline DoublePair operator- (DoublePair a) { return { -a.l, -a.r }; }
 
-inline PairMask operator< (DoublePair a, DoublePair b) { return { a.l < b.l, a.r < b.r }; }
+inline PairMask operator<(DoublePair a, DoublePair b) { return { a.l < b.l, a.r < b.r }; }
 inline PairMask operator<= (DoublePair a, DoublePair b) { return { a.l <= b.l, a.r <= b.r }; }
 inline PairMask operator> (DoublePair a, DoublePair b) { return { a.l > b.l, a.r > b.r }; }
 inline PairMask operator>= (DoublePair a, DoublePair b) { return { a.l >= b.l, a.r >= b.r }; }
@@ -134,7 +134,10 @@ inline PairMask leftLaneOnly() { return { true, false }; }
 
 #endif
 
-inline double laneOf (DoublePair x, int index) { return x.lane (index); }
+inline double laneOf (DoublePair x, int index)
+{
+    return x.lane (index);
+}
 inline bool laneOf (PairMask m, int index) { return m.lane (index); }
 
 // A value of one lane (a double: one channel) or two (a pair: two channels), from the left
@@ -143,10 +146,16 @@ template <typename V>
 V lanesFrom (double left, double right);
 
 template <>
-inline double lanesFrom<double> (double left, double) { return left; }
+inline double lanesFrom<double> (double left, double)
+{
+    return left;
+}
 
 template <>
-inline DoublePair lanesFrom<DoublePair> (double left, double right) { return DoublePair::of (left, right); }
+inline DoublePair lanesFrom<DoublePair> (double left, double right)
+{
+    return DoublePair::of (left, right);
+}
 
 template <typename V>
 inline constexpr int laneCount = 1;

@@ -88,10 +88,10 @@ void KwoTenvarAudioProcessorEditor::handleCommandMessage (int commandId)
     auto& back = *backPanel;
     switch (commandId)
     {
-        case referenceIndex:   processor.setSetting (referenceIndex, kwo::scaledSetting (back.referenceSlider->getValue(), 0.041666f)); break;
-        case returnIndex:      processor.setSetting (returnIndex, kwo::scaledSetting (back.returnSlider->getValue(), 0.05f)); break;
+        case referenceIndex: processor.setSetting (referenceIndex, kwo::scaledSetting (back.referenceSlider->getValue(), 0.041666f)); break;
+        case returnIndex: processor.setSetting (returnIndex, kwo::scaledSetting (back.returnSlider->getValue(), 0.05f)); break;
         case integrationIndex: processor.setSetting (integrationIndex, kwo::scaledSetting (back.integrationSlider->getValue(), 0.05f)); break;
-        case holdTimeIndex:    processor.setSetting (holdTimeIndex, kwo::scaledSetting (back.holdTimeSlider->getValue(), 0.05f)); break;
+        case holdTimeIndex: processor.setSetting (holdTimeIndex, kwo::scaledSetting (back.holdTimeSlider->getValue(), 0.05f)); break;
         default: break;
     }
     back.repaint();

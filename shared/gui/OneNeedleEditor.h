@@ -45,7 +45,8 @@ public:
     void changeListenerCallback (juce::ChangeBroadcaster*) override
     {
         // The one-needle products read the calibration that stereo editors saved meanwhile.
-        takePanelChange (*this, *frontPanel, *backPanel, [this] { pushControls(); }, [this] { reloadSettings(); });
+        takePanelChange (
+            *this, *frontPanel, *backPanel, [this] { pushControls(); }, [this] { reloadSettings(); });
     }
 
     // The processor's values into the controls, when force is true.

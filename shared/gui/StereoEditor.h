@@ -38,7 +38,8 @@ public:
 
     void changeListenerCallback (juce::ChangeBroadcaster*) override
     {
-        takePanelChange (*this, *frontPanel, *backPanel, [this] { pushControls(); }, [this] { saveSettings(); });
+        takePanelChange (
+            *this, *frontPanel, *backPanel, [this] { pushControls(); }, [this] { saveSettings(); });
         backPanel->changed = false;
     }
 

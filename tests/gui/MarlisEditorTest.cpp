@@ -226,10 +226,12 @@ TEST_F (MarlisEditor, ASettingChangedInOneEditorReachesTheOtherAtItsNextTick)
         juce::Slider* knob;
         double position;
     };
+    // clang-format off
     const Case cases[] = { { first.backPanel->referenceSlider.get(), 0 }, { first.backPanel->referenceSlider.get(), 1 },
                            { first.backPanel->referenceSlider.get(), 24 }, { first.backPanel->integrationSlider.get(), 20 },
                            { first.backPanel->integrationSlider.get(), 0 }, { first.backPanel->holdTimeSlider.get(), 20 },
                            { first.backPanel->holdTimeSlider.get(), 1 } };
+    // clang-format on
     for (const auto& c : cases)
     {
         c.knob->setValue (c.position, juce::sendNotificationSync);

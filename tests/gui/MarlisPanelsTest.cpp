@@ -1,8 +1,8 @@
 #include "GuiTestSupport.h"
-#include "PanelProbes.h"
 #include "MarlisBackPanel.h"
 #include "MarlisFrontPanel.h"
 #include "MarlisSettings.h"
+#include "PanelProbes.h"
 #include "RecordingOpener.h"
 #include "Registry.h"
 #include "TempRegistry.h"
@@ -158,8 +158,10 @@ TEST_F (MarlisPanels, BackPanelPrintsTheValueTextsUnderTheirKnobs)
     panel.holdText = "0.65s";
     const auto printed = guitest::render (panel);
 
+    // clang-format off
     EXPECT_EQ (guitest::differsOnlyIn (blank, printed, { marlis::BackPanel::referenceTextArea, marlis::BackPanel::integrationTextArea,
                                                          marlis::BackPanel::holdTextArea }), "");
+    // clang-format on
 
     // The version text is there with empty value texts too.
     const auto background = juce::ImageFileFormat::loadFrom (marlis_art::marlis_back_png, (size_t) marlis_art::marlis_back_pngSize);

@@ -90,8 +90,10 @@ TYPED_TEST (OneNeedleEditors, FlipOnlyForClicksOnTheCaption)
         juce::Point<int> at;
         bool flips;
     };
+    // clang-format off
     const Case cases[] = { { { 5, 142 }, true }, { { 123, 166 }, true }, { { 4, 150 }, false },
                            { { 124, 150 }, false }, { { 60, 141 }, false } };
+    // clang-format on
     for (const auto& c : cases)
     {
         typename TypeParam::Front panel;

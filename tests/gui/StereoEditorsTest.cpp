@@ -49,7 +49,10 @@ class StereoEditors : public guitest::EditorFixture<typename Product::Fixture, t
 struct ProductNames
 {
     template <typename Product>
-    static std::string GetName (int) { return std::is_same_v<Product, Marlis> ? "KwoMarlis" : "KwoTenvar"; }
+    static std::string GetName (int)
+    {
+        return std::is_same_v<Product, Marlis> ? "KwoMarlis" : "KwoTenvar";
+    }
 };
 
 using Products = ::testing::Types<Marlis, Tenvar>;

@@ -223,7 +223,8 @@ TEST_F (TenvarEditor, TimeAndLevelKnobsWriteTheirSettingsByCommand)
 
     // One knob after the other, as a hand turns them.
     for (const auto& [knob, position] : { std::pair<juce::Slider*, double> { back.integrationSlider.get(), 20 },
-                                          { back.holdTimeSlider.get(), 4 }, { back.returnSlider.get(), 14 } })
+                                          { back.holdTimeSlider.get(), 4 },
+                                          { back.returnSlider.get(), 14 } })
     {
         knob->setValue (position, juce::sendNotificationSync);
         guitest::pumpMessages();
@@ -268,8 +269,10 @@ TEST_F (TenvarEditor, AReferenceChangedInOneEditorReachesTheOtherAtItsNextTick)
         Pick pick;
         double position;
     };
+    // clang-format off
     const Case cases[] = { { reference, 18 }, { reference, 0 }, { reference, 1 }, { integration, 20 }, { integration, 0 },
                            { holdTime, 20 }, { holdTime, 1 }, { fallBack, 19 }, { fallBack, 0 } };
+    // clang-format on
     for (const auto& c : cases)
     {
         const auto changed = c.pick (*first.backPanel);

@@ -71,8 +71,13 @@ TEST_F (TenvarNeedleMeter, NeedleTipsFollowTheLawFromTheDrawnPixels)
         juce::Point<double> tip; // where the left needle's far end must be
     };
     const Case cases[] = {
-        { 0.16f, { 22.4, 88.7 } },  { 0.5f, { 80.7, 38.3 } },  { 1.0f, { 127.2, 29.3 } }, { 2.0f, { 173.6, 38.8 } },
-        { 4.0f, { 212.8, 65.4 } },  { 6.25f, { 231.3, 89.8 } }, { 32.0f, { 231.3, 89.8 } },
+        { 0.16f, { 22.4, 88.7 } },
+        { 0.5f, { 80.7, 38.3 } },
+        { 1.0f, { 127.2, 29.3 } },
+        { 2.0f, { 173.6, 38.8 } },
+        { 4.0f, { 212.8, 65.4 } },
+        { 6.25f, { 231.3, 89.8 } },
+        { 32.0f, { 231.3, 89.8 } },
     };
 
     for (const auto& m : meters)
@@ -115,8 +120,7 @@ TEST_F (TenvarNeedleMeter, NeedleIsIvoryAndTheHoldNeedleRedBetweenItsRadiiOnlyWh
 {
     auto& meter = *panel.meterLeft;
     const double holdAngle = tenvar::needleAngle (2.0);
-    const auto pixelsInRow = [] (const juce::Image& image, int y, juce::Colour colour)
-    {
+    const auto pixelsInRow = [] (const juce::Image& image, int y, juce::Colour colour) {
         int n = 0;
         for (int x = 0; x < image.getWidth(); ++x)
             n += image.getPixelAt (x, y) == colour ? 1 : 0;
@@ -146,8 +150,10 @@ TEST_F (TenvarNeedleMeter, SetValuesKeepsLevelsWithinTheStopsAndTruncatesTheLedS
     {
         float in, stored;
     };
+    // clang-format off
     const LevelCase levels[] = { { 32.0f, 32.0f }, { 40.0f, 32.0f }, { infinity, 32.0f }, { 1.0f, 1.0f }, { 0.16f, 0.16f },
                                  { 0.01f, 0.16f }, { -1.0f, 0.16f }, { nan, 0.16f },      { -infinity, 0.16f } };
+    // clang-format on
     auto& meter = *panel.meterLeft;
     for (const auto& c : levels)
     {
@@ -165,8 +171,10 @@ TEST_F (TenvarNeedleMeter, SetValuesKeepsLevelsWithinTheStopsAndTruncatesTheLedS
         float in;
         int stored, frame;
     };
+    // clang-format off
     const LedCase leds[] = { { -1.0f, -1, 0 }, { 0.0f, 0, 1 }, { 0.9f, 0, 1 },  { -0.9f, 0, 1 },
                              { 1.0f, 1, 2 },   { 1.9f, 1, 2 }, { 2.0f, 2, kwo::strip::noFrame }, { -2.0f, -2, kwo::strip::noFrame } };
+    // clang-format on
     for (const auto& c : leds)
     {
         meter.setValues (0.16f, c.in, 0.16f);
@@ -218,7 +226,7 @@ TEST_F (TenvarNeedleMeter, RepaintsTheBandsTheNeedlesMayHaveCrossedAndTheLed)
         for (const auto& area : c.areas)
             expected.add (area);
         EXPECT_TRUE (guitest::sameArea (asked, expected)) << guitest::describe (asked) << " for " << c.from << " to " << c.to
-                                                           << ", hold " << c.holdFrom << " to " << c.holdTo;
+                                                          << ", hold " << c.holdFrom << " to " << c.holdTo;
         EXPECT_EQ (meter.prevValue, meter.needleValue);
         EXPECT_EQ (meter.prevHold, meter.holdValue) << "followed also while the hold needle is hidden";
     }

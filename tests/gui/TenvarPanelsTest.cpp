@@ -27,10 +27,12 @@ protected:
 TEST_F (TenvarPanels, FrontPanelHoldsItsMetersUnderTheControlsOverTheLeftRightArt)
 {
     tenvar::FrontPanel panel;
+    // clang-format off
     const juce::Component* const children[] = { panel.meterLeft.get(), panel.meterRight.get(), panel.lrmsButton.get(),
                                                 panel.holdSlider.get(), panel.helpButton.get() };
     const juce::Rectangle<int> bounds[] = { { 12, 16, 250, 115 }, { 277, 16, 250, 115 }, { 8, 142, 87, 24 },
                                             { 433, 142, 87, 24 }, { 528, 0, 16, 14 } };
+    // clang-format on
     ASSERT_EQ (panel.getNumChildComponents(), 5);
     for (int i = 0; i < 5; ++i)
     {

@@ -1,5 +1,5 @@
-#include "KwoTenvarAudioProcessorEditor.h"
 #include "GuiTestSupport.h"
+#include "KwoTenvarAudioProcessorEditor.h"
 #include "KwoTenvarMAudioProcessorEditor.h"
 #include "LegacyApi.h"
 #include "NumberText.h"

@@ -83,7 +83,9 @@ void Ppm::processStereo (const juce::AudioBuffer<float>& buffer, int numInputs, 
                          const ppm::Calibration& calibration, double lrms, double midAtten)
 {
     const auto c = coefficientsFor (sampleRate, calibration);
+    // clang-format off
     const double mid = midAtten >= 0.6 ? 0.5 : midAtten >= 0.3 ? (double) 0.708f : 1.0;
+    // clang-format on
 
     for (int k = 0; k < buffer.getNumSamples() && numInputs >= 1; ++k)
     {

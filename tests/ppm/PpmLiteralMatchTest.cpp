@@ -15,10 +15,12 @@ namespace
 {
 bool sameFilterState (const MeterFilter& a, const MeterFilter& b)
 {
+    // clang-format off
     for (const auto& [x, y] : { std::pair { a.denormalOffset, b.denormalOffset }, { a.x1, b.x1 }, { a.x2, b.x2 },
                                { a.y0, b.y0 }, { a.y1, b.y1 }, { a.y2, b.y2 } })
         if (! sameBits (x, y))
             return false;
+    // clang-format on
     return true;
 }
 

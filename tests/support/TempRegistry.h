@@ -13,16 +13,16 @@ public:
         : folder (scratchRoot().getChildFile ("registry-" + juce::String::toHexString (juce::Random::getSystemRandom().nextInt64())))
     {
         folder.createDirectory();
-       #if ! JUCE_WINDOWS
+#if ! JUCE_WINDOWS
         setenv ("KWO_REGISTRY_FILE", file().getFullPathName().toRawUTF8(), 1);
-       #endif
+#endif
     }
 
     ~TempRegistry()
     {
-       #if ! JUCE_WINDOWS
+#if ! JUCE_WINDOWS
         unsetenv ("KWO_REGISTRY_FILE");
-       #endif
+#endif
         folder.deleteRecursively();
     }
 

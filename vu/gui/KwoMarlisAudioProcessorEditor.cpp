@@ -94,8 +94,8 @@ void KwoMarlisAudioProcessorEditor::handleCommandMessage (int commandId)
     switch (commandId)
     {
         case integrationIndex: processor.setSetting (integrationIndex, kwo::scaledSetting (back.integrationSlider->getValue(), 0.05f)); break;
-        case referenceIndex:   processor.setSetting (referenceIndex, kwo::scaledSetting (back.referenceSlider->getValue(), 0.041666f)); break;
-        case holdTimeIndex:    processor.setSetting (holdTimeIndex, kwo::scaledSetting (back.holdTimeSlider->getValue(), 0.05f)); break;
+        case referenceIndex: processor.setSetting (referenceIndex, kwo::scaledSetting (back.referenceSlider->getValue(), 0.041666f)); break;
+        case holdTimeIndex: processor.setSetting (holdTimeIndex, kwo::scaledSetting (back.holdTimeSlider->getValue(), 0.05f)); break;
         default: break;
     }
 }

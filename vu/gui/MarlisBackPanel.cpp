@@ -20,7 +20,6 @@ BackPanel::BackPanel()
       overRefLook (marlis_art::knob_png, marlis_art::knob_pngSize),
       oversLook (marlis_art::knob_png, marlis_art::knob_pngSize)
 {
-
     backlitSlider = kwo::makePanelKnob<juce::Slider> ({ 195, 33, 43, 41 }, 4.0, backlitLook, 2.0);
     integrationSlider = kwo::makePanelKnob<mySlider> ({ 105, 33, 43, 41 }, 20.0, timeLook, 10.0);
     referenceSlider = kwo::makePanelKnob<mySlider1> ({ 24, 34, 43, 41 }, 24.0, referenceLook, 12.0);

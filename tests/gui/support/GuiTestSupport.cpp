@@ -42,8 +42,7 @@ int ignoreVanishedWindows (Display* display, XErrorEvent* error)
     return defaultErrorHandler (display, error);
 }
 
-const bool errorHandlerInstalled = []
-{
+const bool errorHandlerInstalled = [] {
     defaultErrorHandler = XSetErrorHandler (ignoreVanishedWindows);
     return true;
 }();
