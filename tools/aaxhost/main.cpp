@@ -1,11 +1,11 @@
-// An AAX host for the project's tests: loads one bundle through the plug-in layer's entry
-// points, prints the effect description, checks every variant's audio, the parameters and the
-// state chunks, closes every instance and checks that the module may be unloaded.
+// An AAX host for the project's tests: loads each bundle in turn through the plug-in layer's
+// entry points, prints the effect description, checks every variant's audio, the parameters and
+// the state chunks, closes every instance and checks that the module may be unloaded.
 //
-//   kwo-aax-host <bundle.aaxplugin> [--expect <file>]
+//   kwo-aax-host <bundle.aaxplugin> [--expect <file>] [<bundle.aaxplugin> [--expect <file>]]...
 //
-// With --expect, the printed report must equal the file's text. Exit status 0 when every check
-// passed.
+// With --expect, the bundle's printed report must equal the file's text. Exit status 0 when every
+// check passed.
 
 #include "AaxBundle.h"
 #include "HostReport.h"
@@ -211,24 +211,20 @@ void reportBundle (const AaxBundle& bundle, std::ostream& out)
     check (bundle.canUnloadNow() == KWO_AAX_OK, "ACFCanUnloadNow once every instance is closed");
     check (bundle.shutdown() == KWO_AAX_OK, "ACFShutdown");
 }
+
+// Writes the bundle's report; false when its module could not be loaded.
+bool examineBundle (const std::string& path, std::ostream& report)
+{
+    const AaxBundle bundle (path);
+    if (! check (bundle.isLoaded(), "load " + path + ": " + bundle.error()))
+        return false;
+
+    reportBundle (bundle, report);
+    return true;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    bool argumentsValid = false;
-    const auto expectedFile = hostreport::expectedFileArgument (argc, argv, argumentsValid);
-    if (! argumentsValid)
-        return 2;
-
-    std::ostringstream report;
-    {
-        const AaxBundle bundle (argv[1]);
-        if (! bundle.isLoaded())
-        {
-            std::cerr << "cannot load " << argv[1] << ": " << bundle.error() << "\n";
-            return 1;
-        }
-        reportBundle (bundle, report);
-    }
-    return hostreport::finish (report.str(), expectedFile);
+    return hostreport::examineEach (argc, argv, examineBundle);
 }

@@ -1,10 +1,10 @@
-// A VST2 host for the project's tests: loads one module, prints its identity and checks the
-// pass-through of every channel configuration and the state chunk round trip.
+// A VST2 host for the project's tests: loads each module in turn, prints its identity and checks
+// the pass-through of every channel configuration and the state chunk round trip.
 //
-//   kwo-vst2-host <module> [--expect <file>]
+//   kwo-vst2-host <module> [--expect <file>] [<module> [--expect <file>]]...
 //
-// With --expect, the printed report must equal the file's text. Exit status 0 when every check
-// passed.
+// With --expect, the module's printed report must equal the file's text. Exit status 0 when every
+// check passed.
 
 #include "HostReport.h"
 #include "ModuleLoader.h"
@@ -135,36 +135,33 @@ void reportStateRoundTrip (Vst2Instance::EntryPoint entry, std::ostream& out)
         check (b.getParameter (&b, p) == a.getParameter (&a, p), "parameter " + std::to_string (p) + " restored from the state chunk");
 }
 
-} // namespace
-
-int main (int argc, char** argv)
+// Writes the module's report; false when it could not be examined at all.
+bool examineModule (const std::string& path, std::ostream& report)
 {
-    bool argumentsValid = false;
-    const auto expectedFile = hostreport::expectedFileArgument (argc, argv, argumentsValid);
-    if (! argumentsValid)
-        return 2;
-
-    const ModuleLoader module (argv[1]);
-    if (! module.isLoaded())
-    {
-        std::cerr << "cannot load " << argv[1] << ": " << module.error() << "\n";
-        return 1;
-    }
+    const ModuleLoader module (path);
+    if (! check (module.isLoaded(), "load " + path + ": " + module.error()))
+        return false;
 
     auto entry = (Vst2Instance::EntryPoint) module.symbol ("VSTPluginMain");
-    check (entry != nullptr, "VSTPluginMain exported");
     check (module.symbol ("main") != nullptr, "main exported");
+    if (! check (entry != nullptr, "VSTPluginMain exported"))
+        return false;
 
-    std::ostringstream report;
     {
         const Vst2Instance instance (entry);
         if (! check (instance.isOpen(), "effect created"))
-            return 1;
+            return false;
 
         reportIdentity (instance, report);
         reportChannels (instance, report);
     }
     reportStateRoundTrip (entry, report);
+    return true;
+}
 
-    return hostreport::finish (report.str(), expectedFile);
+} // namespace
+
+int main (int argc, char** argv)
+{
+    return hostreport::examineEach (argc, argv, examineModule);
 }
