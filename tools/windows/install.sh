@@ -2,7 +2,9 @@
 # Installs what the Windows cross build and its Wine tests need on a fresh Debian 12 machine:
 # the MinGW-w64 cross compilers with Debian's zlib for them, Wine (32-bit, and 64-bit for machines
 # without a 32-bit user mode), and source entries so that the deps script can fetch Debian's
-# libpng and libjpeg sources (not packaged for MinGW).
+# libpng and libjpeg sources (not packaged for MinGW). Further packages named on the command line
+# are installed with them.
+#   install.sh [<package>...]
 set -euo pipefail
 
 sudo_cmd=()
@@ -15,6 +17,7 @@ packages=(
     libz-mingw-w64-dev
     juce-modules-source fst-dev
     wine wine64 wine32:i386
+    "$@"
 )
 
 # Source entries mirroring the binary ones, so "apt-get source" finds the same archive.

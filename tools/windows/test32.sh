@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The 32-bit Windows deliverables executed, not only built: installs what it needs, cross-builds
+# them, runs the test hosts over every VST2 module and AAX bundle under 32-bit Wine and checks
+# the settings they keep in the registry (check-under-wine.sh), opens each editor once where the
+# hosts can, and ends with the line "N passed, M failed". Logs and the Wine prefix stay in the
+# build folder.
+#
+# Where this machine cannot run 32-bit code (some virtual machines have no 32-bit user mode),
+# QEMU's user-mode i386 emulator runs it, registered for 32-bit programs in binfmt_misc. Where
+# the kernel gives a user namespace a binfmt_misc of its own (Linux 6.7 and later), the entry
+# lives only there, so nothing else on the machine sees it; else it is registered machine-wide
+# for the run and removed at its end, also when the run fails or is interrupted. Emulated Wine is
+# slow: the first program of a new prefix boots it for several minutes and every later program
+# costs a minute or two, so the checks run in as few programs as they can. A program that faults
+# can hang there instead of ending, so each one has a time limit.
+#
+# Too slow for CI. Run it after changing the metering loops, compiler flags, the Windows build or
+# the editors.
+#   tools/windows/test32.sh                     all eight 32-bit deliverables
+#   tools/windows/test32.sh --self-test-broken  a module that crashes when opened, instead: it
+#                                               must fail, named, within its time limit
+# KWO_TEST32_EMULATE=1 emulates even where 32-bit code runs natively. KWO_TEST32_TIMEOUT,
+# KWO_TEST32_TIMEOUT_PER_PLUGIN and KWO_TEST32_BOOT_TIMEOUT change the time limits (seconds).
+set -uo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+
+case "${1:-}" in
+    "" | --self-test-broken) ;;
+    *) echo "usage: $0 [--self-test-broken]" >&2; exit 2 ;;
+esac
+
+export WINE_ARCH=i686 WINE_BUILD="${KWO_WIN32_BUILD_DIR:-$root/build-win32}"
+source "$root/tools/windows/wine-env.sh"
+# Emulated, a boot takes about 5 minutes and another program about 2, more on a busy machine.
+boot_timeout="${KWO_TEST32_BOOT_TIMEOUT:-1800}"
+export WINE_TIMEOUT="${KWO_TEST32_TIMEOUT:-600}" WINE_TIMEOUT_PER_PLUGIN="${KWO_TEST32_TIMEOUT_PER_PLUGIN:-180}"
+# QEMU must leave Wine the whole 32-bit address space, or Wine cannot map its shared user data
+# ("c0000018"). No effect on native runs.
+export QEMU_RESERVED_VA=0xffff0000
+
+# Every check line, this script's own and the stage's, also goes to the log that the summary counts.
+summary_log="$WINE_BUILD/test32.log"
+pass() { echo "PASS: $1" | tee -a "$summary_log"; }
+fail() { echo "FAIL: $1" | tee -a "$summary_log"; }
+summary() { echo "$(grep -c '^PASS: ' "$summary_log") passed, $(grep -c '^FAIL: ' "$summary_log") failed"; }
+finish() { summary; ! grep -q '^FAIL: ' "$summary_log"; exit; }
+
+runs_32_bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+
+# Installing and building happen before the run enters a namespace of its own, if it does.
+if [ "${KWO_TEST32_PRIVATE_BINFMT:-0}" = 0 ]; then
+    mkdir -p "$WINE_BUILD"
+    : > "$summary_log"
+    "$root/tools/windows/install.sh" qemu-user-static xvfb || { fail "install"; finish; }
+    check "cross build (i686)" "$root/tools/windows/build.sh" i686 || finish
+
+    emulate=0
+    if ! runs_32_bit || [ "${KWO_TEST32_EMULATE:-0}" = 1 ]; then
+        emulate=1
+        # A binfmt_misc of a user namespace's own, when the kernel allows one.
+        if unshare --user --map-root-user --mount sh -c 'mount -t binfmt_misc none /proc/sys/fs/binfmt_misc' 2>/dev/null; then
+            KWO_TEST32_PRIVATE_BINFMT=1 exec unshare --user --map-root-user --mount --propagation private "$0" "$@"
+        fi
+    fi
+else
+    emulate=1
+fi
+
+# The machine-wide binfmt_misc is changed as root (through sudo where the run is not root); the
+# namespace's own belongs to the namespace's root, which the run is there.
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+binfmt=/proc/sys/fs/binfmt_misc
+entry="$binfmt/kwo-qemu-i386"
+mounted_binfmt=0
+added_entry=0
+stage_pid= tee_pid=
+cleanup()
+{
+    [ -z "$stage_pid" ] || kill $stage_pid $tee_pid 2>/dev/null
+    [ -z "$wine_pid" ] || kill $wine_pid 2>/dev/null
+    wineserver -k 2>/dev/null
+    if ((added_entry)) && echo -1 | as_root tee "$entry" >/dev/null; then
+        echo "note: binfmt_misc entry $(basename "$entry") removed"
+    fi
+    ((mounted_binfmt == 0)) || as_root umount "$binfmt"
+    rm -f "$WINE_BUILD/test32-stage.fifo"
+}
+trap cleanup EXIT
+trap 'echo "interrupted"; exit 130' INT TERM
+
+# Registers QEMU for every 32-bit x86 ELF program, unless an entry for them is there already
+# (left as it is; an entry of ours that a killed run left behind is taken over).
+i386_magic='\x7f\x45\x4c\x46\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00'
+i386_mask='\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff'
+register_emulator()
+{
+    if [ "${KWO_TEST32_PRIVATE_BINFMT:-0}" = 1 ] || ! mountpoint -q "$binfmt"; then
+        as_root mount -t binfmt_misc binfmt_misc "$binfmt" || return 1
+        mounted_binfmt=1
+    fi
+    if [ -e "$entry" ]; then
+        added_entry=1
+    elif grep -qsx "magic ${i386_magic//\\x/}" "$binfmt"/*; then
+        echo "note: using the i386 entry already in binfmt_misc"
+    else
+        echo ":$(basename "$entry"):M::$i386_magic:$i386_mask:/usr/bin/qemu-i386-static:F" \
+            | as_root tee "$binfmt/register" >/dev/null || return 1
+        added_entry=1
+    fi
+    runs_32_bit
+}
+if ((emulate)); then
+    if [ "${KWO_TEST32_PRIVATE_BINFMT:-0}" = 1 ]; then
+        echo "note: 32-bit programs run through QEMU, registered in this run's own binfmt_misc"
+    else
+        echo "note: 32-bit programs run through QEMU, registered machine-wide for this run"
+    fi
+    check "32-bit programs run through QEMU" register_emulator || finish
+fi
+
+# One Wine prefix, booted by its first program (minutes, emulated), and one server kept up until
+# the end. The server must be up before the prefix is made, or it ends with the first program.
+mkdir -p "$WINEPREFIX"
+wineserver -p
+WINE_TIMEOUT="$boot_timeout" wine_step "Wine prefix in $WINEPREFIX" "$WINE_BUILD/test32-boot.txt" cmd /c exit || finish
+
+# Opens every plug-in's editor once, in one process per host, where the host has an editor mode
+# (its program knows "--editor"): on a display of its own, with no report to compare.
+check_editors()
+{
+    local kind host plugins display_file="$WINE_BUILD/test32-display" xvfb host_options=(--editor)
+    for kind in vst2 aax; do
+        host="kwo-$kind-host.exe"
+        if ! grep -aq -- "--editor" "$tests_bin/$host"; then
+            echo "note: $host has no editor mode yet; no $kind editor opened"
+            continue
+        fi
+        mapfile -t plugins < <(host_plugins "$kind" | awk 'NR % 2 { print; print "" }')
+        rm -f "$display_file"
+        Xvfb -displayfd 3 -nolisten tcp 3> "$display_file" 2>/dev/null &
+        xvfb=$!
+        while [ ! -s "$display_file" ] && kill -0 $xvfb 2>/dev/null; do sleep 0.2; done
+        DISPLAY=":$(cat "$display_file")" run_host "$host" ", editor" "${plugins[@]}"
+        kill $xvfb
+    done
+}
+
+if [ "${1:-}" = --self-test-broken ]; then
+    run_host kwo-vst2-host.exe "" "$tests_bin/Kwo Broken.dll" ""
+else
+    # Waited for in the background, so that an interrupt is handled at once.
+    stage_output="$WINE_BUILD/test32-stage.fifo"
+    rm -f "$stage_output"
+    mkfifo "$stage_output"
+    tee -a "$summary_log" < "$stage_output" &
+    tee_pid=$!
+    "$root/tools/windows/check-under-wine.sh" i686 "$WINE_BUILD" > "$stage_output" 2>&1 &
+    stage_pid=$!
+    wait $stage_pid
+    wait $tee_pid
+    stage_pid= tee_pid=
+    rm -f "$stage_output"
+    check_editors
+fi
+finish
