@@ -120,9 +120,33 @@ fi
 
 # One Wine prefix, booted by its first program (minutes, emulated), and one server kept up until
 # the end. The server must be up before the prefix is made, or it ends with the first program.
-mkdir -p "$WINEPREFIX"
-wineserver -p
-WINE_TIMEOUT="$boot_timeout" wine_step "Wine prefix in $WINEPREFIX" "$WINE_BUILD/test32-boot.txt" cmd /c exit || finish
+# Emulated, a new prefix's boot sometimes dies half-way (a setup program crashes in QEMU) and
+# leaves a prefix that Wine takes as made: such a prefix, one without the mark of a finished
+# boot, is made anew, and a failed boot is tried once more.
+booted_mark="$WINEPREFIX/.kwo-booted"
+boot_prefix()
+{
+    [ -e "$booted_mark" ] || rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    wineserver -p
+    WINE_TIMEOUT="$boot_timeout" wine_run cmd /c exit > "$WINE_BUILD/test32-boot.txt" || return
+    touch "$booted_mark"
+}
+boot_prefix || {
+    echo "note: the boot of the Wine prefix failed; once more:"
+    cat "$WINE_BUILD/test32-boot.txt"
+    wineserver -k
+    boot_prefix
+}
+boot_status=$?
+if ((boot_status == 0)); then
+    pass "Wine prefix in $WINEPREFIX booted"
+else
+    WINE_TIMEOUT="$boot_timeout" wine_timed_out $boot_status && boot_status="no end within $boot_timeout s"
+    fail "Wine prefix in $WINEPREFIX booted: $boot_status"
+    cat "$WINE_BUILD/test32-boot.txt"
+    finish
+fi
 
 # Opens every plug-in's editor once, in one process per host, where the host has an editor mode
 # (its program knows "--editor"): on a display of its own, with no report to compare.
