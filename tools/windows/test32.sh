@@ -120,33 +120,25 @@ fi
 
 # One Wine prefix, booted by its first program (minutes, emulated), and one server kept up until
 # the end. The server must be up before the prefix is made, or it ends with the first program.
-# Emulated, a new prefix's boot sometimes dies half-way (a setup program crashes in QEMU) and
-# leaves a prefix that Wine takes as made: such a prefix, one without the mark of a finished
-# boot, is made anew, and a failed boot is tried once more.
+# A prefix whose set-up never finished (a killed run) is made anew: Wine would take it as made.
 booted_mark="$WINEPREFIX/.kwo-booted"
-boot_prefix()
-{
-    [ -e "$booted_mark" ] || rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    wineserver -p
-    WINE_TIMEOUT="$boot_timeout" wine_run cmd /c exit > "$WINE_BUILD/test32-boot.txt" || return
-    touch "$booted_mark"
-}
-boot_prefix || {
-    echo "note: the boot of the Wine prefix failed; once more:"
-    cat "$WINE_BUILD/test32-boot.txt"
-    wineserver -k
-    boot_prefix
-}
-boot_status=$?
-if ((boot_status == 0)); then
-    pass "Wine prefix in $WINEPREFIX booted"
-else
-    WINE_TIMEOUT="$boot_timeout" wine_timed_out $boot_status && boot_status="no end within $boot_timeout s"
-    fail "Wine prefix in $WINEPREFIX booted: $boot_status"
-    cat "$WINE_BUILD/test32-boot.txt"
-    finish
-fi
+[ -e "$booted_mark" ] || rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wineserver -p
+# The first program of a server starts the prefix's set-up and waits for it, 5 minutes at most,
+# then goes on regardless; a new prefix that is not ready by then (emulated, on a busy machine)
+# makes it fail while the set-up goes on. Every later program waits the same way, so programs
+# are started until one passes, within the boot's time limit.
+boot_output="$WINE_BUILD/test32-boot.txt"
+boot_started=$SECONDS
+while true; do
+    boot_left=$((boot_timeout - (SECONDS - boot_started)))
+    ((boot_left > 0)) || { fail "Wine prefix in $WINEPREFIX set up within $boot_timeout s"; cat "$boot_output"; finish; }
+    WINE_TIMEOUT=$boot_left wine_run cmd /c exit > "$boot_output" && break
+    echo "note: the Wine prefix is not set up yet after $((SECONDS - boot_started)) s; once more"
+done
+touch "$booted_mark"
+pass "Wine prefix in $WINEPREFIX set up ($((SECONDS - boot_started)) s)"
 
 # Opens every plug-in's editor once, in one process per host, where the host has an editor mode
 # (its program knows "--editor"): on a display of its own, with no report to compare.
