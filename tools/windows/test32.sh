@@ -78,6 +78,7 @@ cleanup()
 {
     [ -z "$stage_pid" ] || kill $stage_pid $tee_pid 2>/dev/null
     [ -z "$wine_pid" ] || kill $wine_pid 2>/dev/null
+    [ -z "${holder_pid:-}" ] || kill $holder_pid 2>/dev/null
     wineserver -k 2>/dev/null
     if ((added_entry)) && echo -1 | as_root tee "$entry" >/dev/null; then
         echo "note: binfmt_misc entry $(basename "$entry") removed"
@@ -139,6 +140,24 @@ while true; do
 done
 touch "$booted_mark"
 pass "Wine prefix in $WINEPREFIX set up ($((SECONDS - boot_started)) s)"
+
+# Emulated, the services that hold Wine's boot event can crash, and every later program would
+# boot the prefix again (see BootEventHolderMain.cpp): a holder of the event runs till the end.
+holder_pid=
+if ((emulate)); then
+    holder_output="$WINE_BUILD/test32-holder.txt"
+    "${wine_cmd[@]}" "$tests_bin/kwo-boot-event-holder.exe" > "$holder_output" 2>&1 &
+    holder_pid=$!
+    until grep -qs "^holding" "$holder_output"; do
+        if ! kill -0 $holder_pid 2>/dev/null || ((SECONDS - boot_started >= boot_timeout)); then
+            fail "Wine's boot event held"
+            cat "$holder_output"
+            finish
+        fi
+        sleep 5
+    done
+    pass "Wine's boot event held ($((SECONDS - boot_started)) s after the boot began)"
+fi
 
 # Opens every plug-in's editor once, in one process per host, where the host has an editor mode
 # (its program knows "--editor"): on a display of its own, with no report to compare.
