@@ -10,9 +10,10 @@
 # the kernel gives a user namespace a binfmt_misc of its own (Linux 6.7 and later), the entry
 # lives only there, so nothing else on the machine sees it; else it is registered machine-wide
 # for the run and removed at its end, also when the run fails or is interrupted. Emulated Wine is
-# slow: the first program of a new prefix boots it for several minutes and every later program
-# costs a minute or two, so the checks run in as few programs as they can. A program that faults
-# can hang there instead of ending, so each one has a time limit.
+# slow: the first program of a run boots the prefix for several minutes (8 on a busy machine, a
+# new prefix included) and every later program costs about 2, so the checks run in as few
+# programs as they can. A program that faults can hang there instead of ending, so each one has
+# a time limit.
 #
 # Too slow for CI. Run it after changing the metering loops, compiler flags, the Windows build or
 # the editors.
@@ -31,7 +32,7 @@ esac
 
 export WINE_ARCH=i686 WINE_BUILD="${KWO_WIN32_BUILD_DIR:-$root/build-win32}"
 source "$root/tools/windows/wine-env.sh"
-# Emulated, a boot takes about 5 minutes and another program about 2, more on a busy machine.
+# Emulated on a busy machine, a boot took 8 minutes and another program about 2.
 boot_timeout="${KWO_TEST32_BOOT_TIMEOUT:-1800}"
 export WINE_TIMEOUT="${KWO_TEST32_TIMEOUT:-600}" WINE_TIMEOUT_PER_PLUGIN="${KWO_TEST32_TIMEOUT_PER_PLUGIN:-180}"
 # QEMU must leave Wine the whole 32-bit address space, or Wine cannot map its shared user data
@@ -43,9 +44,34 @@ summary_log="$WINE_BUILD/test32.log"
 pass() { echo "PASS: $1" | tee -a "$summary_log"; }
 fail() { echo "FAIL: $1" | tee -a "$summary_log"; }
 summary() { echo "$(grep -c '^PASS: ' "$summary_log") passed, $(grep -c '^FAIL: ' "$summary_log") failed"; }
-finish() { summary; ! grep -q '^FAIL: ' "$summary_log"; exit; }
+finish() { cleanup; summary; ! grep -q '^FAIL: ' "$summary_log"; exit; }
 
 runs_32_bit() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+
+# The machine-wide binfmt_misc is changed as root (through sudo where the run is not root); the
+# namespace's own belongs to the namespace's root, which the run is there.
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+binfmt=/proc/sys/fs/binfmt_misc
+entry="$binfmt/kwo-qemu-i386"
+mounted_binfmt=0
+added_entry=0
+stage_pid= tee_pid= holder_pid=
+# Leaves the machine as the run found it; at the end of the run and on any exit before.
+cleanup()
+{
+    kill $stage_pid $tee_pid $wine_pid $holder_pid 2>/dev/null
+    stage_pid= tee_pid= wine_pid= holder_pid=
+    wineserver -k 2>/dev/null
+    if ((added_entry)) && echo -1 | as_root tee "$entry" >/dev/null; then
+        echo "note: binfmt_misc entry $(basename "$entry") removed"
+        added_entry=0
+    fi
+    ((mounted_binfmt == 0)) || as_root umount "$binfmt"
+    mounted_binfmt=0
+    rm -f "$WINE_BUILD/test32-stage.fifo"
+}
+trap cleanup EXIT
+trap 'echo "interrupted"; exit 130' INT TERM
 
 # Installing and building happen before the run enters a namespace of its own, if it does.
 if [ "${KWO_TEST32_PRIVATE_BINFMT:-0}" = 0 ]; then
@@ -65,29 +91,6 @@ if [ "${KWO_TEST32_PRIVATE_BINFMT:-0}" = 0 ]; then
 else
     emulate=1
 fi
-
-# The machine-wide binfmt_misc is changed as root (through sudo where the run is not root); the
-# namespace's own belongs to the namespace's root, which the run is there.
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
-binfmt=/proc/sys/fs/binfmt_misc
-entry="$binfmt/kwo-qemu-i386"
-mounted_binfmt=0
-added_entry=0
-stage_pid= tee_pid=
-cleanup()
-{
-    [ -z "$stage_pid" ] || kill $stage_pid $tee_pid 2>/dev/null
-    [ -z "$wine_pid" ] || kill $wine_pid 2>/dev/null
-    [ -z "${holder_pid:-}" ] || kill $holder_pid 2>/dev/null
-    wineserver -k 2>/dev/null
-    if ((added_entry)) && echo -1 | as_root tee "$entry" >/dev/null; then
-        echo "note: binfmt_misc entry $(basename "$entry") removed"
-    fi
-    ((mounted_binfmt == 0)) || as_root umount "$binfmt"
-    rm -f "$WINE_BUILD/test32-stage.fifo"
-}
-trap cleanup EXIT
-trap 'echo "interrupted"; exit 130' INT TERM
 
 # Registers QEMU for every 32-bit x86 ELF program, unless an entry for them is there already
 # (left as it is; an entry of ours that a killed run left behind is taken over).
@@ -143,7 +146,6 @@ pass "Wine prefix in $WINEPREFIX set up ($((SECONDS - boot_started)) s)"
 
 # Emulated, the services that hold Wine's boot event can crash, and every later program would
 # boot the prefix again (see BootEventHolderMain.cpp): a holder of the event runs till the end.
-holder_pid=
 if ((emulate)); then
     holder_output="$WINE_BUILD/test32-holder.txt"
     "${wine_cmd[@]}" "$tests_bin/kwo-boot-event-holder.exe" > "$holder_output" 2>&1 &
