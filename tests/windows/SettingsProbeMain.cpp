@@ -1,8 +1,9 @@
-// Makes one instance of a one-needle product, as a host does, and prints the calibration that
-// it read from the registry: one "name=text" line per registry value, the text being what the
-// stereo product would write for the value held.
+// Makes one instance of each one-needle product named, as a host does, and prints the
+// calibration that it read from the registry: one "name=text" line per registry value, the text
+// being what the stereo product would write for the value held. With several products, each
+// one's lines follow a line "product: <name>".
 //
-//   kwo-settings-probe <"Kwo MarlisM" | "Kwo TenvarM">
+//   kwo-settings-probe <"Kwo MarlisM" | "Kwo TenvarM">...
 
 #include "KwoMarlisMAudioProcessor.h"
 #include "KwoTenvarMAudioProcessor.h"
@@ -15,6 +16,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -61,14 +63,28 @@ void printTenvarM()
 
 int main (int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp (argv[1], "Kwo MarlisM") == 0)
-        printMarlisM();
-    else if (argc == 2 && std::strcmp (argv[1], "Kwo TenvarM") == 0)
-        printTenvarM();
-    else
+    const struct
     {
-        std::fprintf (stderr, "usage: kwo-settings-probe <\"Kwo MarlisM\" | \"Kwo TenvarM\">\n");
+        const char* name;
+        void (*print)();
+    } products[] = { { "Kwo MarlisM", printMarlisM }, { "Kwo TenvarM", printTenvarM } };
+
+    std::vector<void (*)()> printers;
+    for (int i = 1; i < argc; ++i)
+        for (const auto& product : products)
+            if (std::strcmp (argv[i], product.name) == 0)
+                printers.push_back (product.print);
+
+    if (argc < 2 || printers.size() != (size_t) argc - 1)
+    {
+        std::fprintf (stderr, "usage: kwo-settings-probe <\"Kwo MarlisM\" | \"Kwo TenvarM\">...\n");
         return 2;
+    }
+    for (size_t i = 0; i < printers.size(); ++i)
+    {
+        if (printers.size() > 1)
+            std::printf ("product: %s\n", argv[i + 1]);
+        printers[i]();
     }
     return 0;
 }

@@ -4,8 +4,6 @@
 #include "EditorCheck.h"
 #include "HostedInstance.h"
 
-#include <iostream>
-
 namespace
 {
 using hostreport::check;
@@ -67,13 +65,10 @@ void reportEditor (const AaxBundle& bundle, editorhost::HostWindow& window, cons
 
 int runAaxEditorMode (const hostreport::Arguments& arguments)
 {
-    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report) {
-        const AaxBundle bundle (arguments.plugIn);
-        if (! bundle.isLoaded())
-        {
-            std::cerr << "cannot load " << arguments.plugIn << ": " << bundle.error() << "\n";
+    return editorhost::runEditorMode (arguments, [&arguments] (editorhost::HostWindow& window, const std::string& path, std::ostream& report) {
+        const AaxBundle bundle (path);
+        if (! check (bundle.isLoaded(), "load " + path + ": " + bundle.error()))
             return false;
-        }
         reportEditor (bundle, window, arguments, report);
         return true;
     });

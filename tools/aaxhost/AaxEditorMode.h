@@ -2,8 +2,8 @@
 
 #include "HostReport.h"
 
-// The AAX host's editor mode: the effect's editor opened into a window of the host's own while
-// audio with overs plays, pictured, turned over and back with mouse clicks, and closed, through
-// the entry points and function table of plugins/aax/KwoAax.h only. Returns the exit status:
-// 0 when every check passed.
+// The AAX host's editor mode: each bundle's effect editor in turn opened into the one window of
+// the host's own while audio with overs plays, pictured, turned over and back with mouse clicks,
+// and closed, through the entry points and function table of plugins/aax/KwoAax.h only. Returns
+// the exit status: 0 when every check of every bundle passed.
 int runAaxEditorMode (const hostreport::Arguments& arguments);

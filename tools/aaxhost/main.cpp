@@ -1,13 +1,15 @@
-// An AAX host for the project's tests: loads one bundle through the plug-in layer's entry
-// points, prints the effect description, checks every variant's audio, the parameters and the
-// state chunks, closes every instance and checks that the module may be unloaded; or, in editor
-// mode, checks the effect's editor in a window of its own (see AaxEditorMode.h).
+// An AAX host for the project's tests: loads each bundle in turn through the plug-in layer's
+// entry points, prints the effect description, checks every variant's audio, the parameters and
+// the state chunks, closes every instance and checks that the module may be unloaded; or, in
+// editor mode, checks each effect's editor in turn in one window of its own (see AaxEditorMode.h).
 //
-//   kwo-aax-host <bundle.aaxplugin> [--expect <file>]
-//   kwo-aax-host <bundle.aaxplugin> --editor <picture folder> [--editor-cycles <n>]
+//   kwo-aax-host <bundle.aaxplugin> [--expect <file>] [<bundle.aaxplugin> [--expect <file>]]...
+//   kwo-aax-host <bundle.aaxplugin>... --editor <picture folder> [--editor-cycles <n>]
 //
-// With --expect, the printed report must equal the file's text. Exit status 0 when every check
-// passed.
+// With --expect, the bundle's printed report must equal the file's text. In editor mode the
+// pictures of every bundle go to the one folder, named after its product. With several bundles,
+// each one's part of the output starts with a line "plug-in: <path>". Exit status 0 when every
+// check of every bundle passed.
 
 #include "AaxBundle.h"
 #include "AaxEditorMode.h"
@@ -220,25 +222,20 @@ void reportBundle (const AaxBundle& bundle, std::ostream& out)
     check (bundle.canUnloadNow() == KWO_AAX_OK, "ACFCanUnloadNow once every instance is closed");
     check (bundle.shutdown() == KWO_AAX_OK, "ACFShutdown");
 }
+
+// Writes the bundle's report; false when its module could not be loaded.
+bool examineBundle (const std::string& path, std::ostream& report)
+{
+    const AaxBundle bundle (path);
+    if (! check (bundle.isLoaded(), "load " + path + ": " + bundle.error()))
+        return false;
+
+    reportBundle (bundle, report);
+    return true;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    hostreport::Arguments arguments;
-    if (! hostreport::parseArguments (argc, argv, arguments))
-        return 2;
-    if (arguments.editorMode())
-        return runAaxEditorMode (arguments);
-
-    std::ostringstream report;
-    {
-        const AaxBundle bundle (arguments.plugIn);
-        if (! bundle.isLoaded())
-        {
-            std::cerr << "cannot load " << arguments.plugIn << ": " << bundle.error() << "\n";
-            return 1;
-        }
-        reportBundle (bundle, report);
-    }
-    return hostreport::finish (report.str(), arguments.expectedFile);
+    return hostreport::runHost (argc, argv, runAaxEditorMode, examineBundle);
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
-#include <sstream>
 #include <thread>
 
 namespace editorhost
@@ -182,7 +181,8 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
     return true;
 }
 
-int runEditorMode (const std::function<bool (HostWindow& window, std::ostream& report)>& session)
+int runEditorMode (const hostreport::Arguments& arguments,
+                   const std::function<bool (HostWindow& window, const std::string& plugIn, std::ostream& report)>& session)
 {
     HostWindow window ("Kwo test host");
     if (! window.isOpen())
@@ -190,10 +190,8 @@ int runEditorMode (const std::function<bool (HostWindow& window, std::ostream& r
         std::cerr << "cannot open the host's window: " << window.error() << "\n";
         return 1;
     }
-
-    std::ostringstream report;
-    if (! session (window, report))
-        return 1;
-    return hostreport::finish (report.str(), "");
+    return hostreport::examineEach (arguments.plugIns, [&] (const std::string& plugIn, std::ostream& report) {
+        return session (window, plugIn, report);
+    });
 }
 } // namespace editorhost

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HostAudioThread.h"
+#include "HostReport.h"
 #include "HostWindow.h"
 
 #include <functional>
@@ -42,8 +43,10 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
                 int numInputs, int numOutputs, const EditorRun& run, std::ostream& out);
 
 // A test host's editor mode around session: opens the host's window first, as a host that is up
-// before it loads plug-ins, then lets session load the plug-in and write its report. Returns the
-// exit status: 1 when the window could not be opened or session returned false (it could not
-// load the plug-in), otherwise that of hostreport::finish.
-int runEditorMode (const std::function<bool (HostWindow& window, std::ostream& report)>& session);
+// before it loads plug-ins, then lets session load each plug-in of the arguments in turn and
+// write its report into the same window (see hostreport::examineEach). session returns false
+// when it could not load the plug-in. Returns the exit status: 0 when the window opened and
+// every check of every plug-in passed.
+int runEditorMode (const hostreport::Arguments& arguments,
+                   const std::function<bool (HostWindow& window, const std::string& plugIn, std::ostream& report)>& session);
 } // namespace editorhost

@@ -4,8 +4,6 @@
 #include "ModuleLoader.h"
 #include "Vst2Instance.h"
 
-#include <iostream>
-
 namespace
 {
 using hostreport::check;
@@ -36,13 +34,10 @@ private:
 
 int runVst2EditorMode (const hostreport::Arguments& arguments)
 {
-    return editorhost::runEditorMode ([&arguments] (editorhost::HostWindow& window, std::ostream& report) {
-        const ModuleLoader module (arguments.plugIn);
-        if (! module.isLoaded())
-        {
-            std::cerr << "cannot load " << arguments.plugIn << ": " << module.error() << "\n";
+    return editorhost::runEditorMode (arguments, [&arguments] (editorhost::HostWindow& window, const std::string& path, std::ostream& report) {
+        const ModuleLoader module (path);
+        if (! check (module.isLoaded(), "load " + path + ": " + module.error()))
             return false;
-        }
 
         const Vst2Instance instance ((Vst2Instance::EntryPoint) module.symbol ("VSTPluginMain"));
         if (! check (instance.isOpen(), "effect created"))

@@ -1,13 +1,15 @@
-// A VST2 host for the project's tests: loads one module, prints its identity and checks the
-// pass-through of every channel configuration, processed and bypassed, and the state chunk
-// round trip; or, in editor mode, checks the module's editor in a window of its own (see
-// Vst2EditorMode.h).
+// A VST2 host for the project's tests: loads each module in turn, prints its identity and checks
+// the pass-through of every channel configuration, processed and bypassed, and the state chunk
+// round trip; or, in editor mode, checks each module's editor in turn in one window of its own
+// (see Vst2EditorMode.h).
 //
-//   kwo-vst2-host <module> [--expect <file>]
-//   kwo-vst2-host <module> --editor <picture folder> [--editor-cycles <n>]
+//   kwo-vst2-host <module> [--expect <file>] [<module> [--expect <file>]]...
+//   kwo-vst2-host <module>... --editor <picture folder> [--editor-cycles <n>]
 //
-// With --expect, the printed report must equal the file's text. Exit status 0 when every check
-// passed.
+// With --expect, the module's printed report must equal the file's text. In editor mode the
+// pictures of every module go to the one folder, named after its product. With several modules,
+// each one's part of the output starts with a line "plug-in: <path>". Exit status 0 when every
+// check of every module passed.
 
 #include "HostReport.h"
 #include "ModuleLoader.h"
@@ -146,37 +148,33 @@ void reportStateRoundTrip (Vst2Instance::EntryPoint entry, std::ostream& out)
         check (b.getParameter (&b, p) == a.getParameter (&a, p), "parameter " + std::to_string (p) + " restored from the state chunk");
 }
 
-} // namespace
-
-int main (int argc, char** argv)
+// Writes the module's report; false when it could not be examined at all.
+bool examineModule (const std::string& path, std::ostream& report)
 {
-    hostreport::Arguments arguments;
-    if (! hostreport::parseArguments (argc, argv, arguments))
-        return 2;
-    if (arguments.editorMode())
-        return runVst2EditorMode (arguments);
-
-    const ModuleLoader module (arguments.plugIn);
-    if (! module.isLoaded())
-    {
-        std::cerr << "cannot load " << arguments.plugIn << ": " << module.error() << "\n";
-        return 1;
-    }
+    const ModuleLoader module (path);
+    if (! check (module.isLoaded(), "load " + path + ": " + module.error()))
+        return false;
 
     auto entry = (Vst2Instance::EntryPoint) module.symbol ("VSTPluginMain");
-    check (entry != nullptr, "VSTPluginMain exported");
     check (module.symbol ("main") != nullptr, "main exported");
+    if (! check (entry != nullptr, "VSTPluginMain exported"))
+        return false;
 
-    std::ostringstream report;
     {
         const Vst2Instance instance (entry);
         if (! check (instance.isOpen(), "effect created"))
-            return 1;
+            return false;
 
         reportIdentity (instance, report);
         reportChannels (instance, report);
     }
     reportStateRoundTrip (entry, report);
+    return true;
+}
 
-    return hostreport::finish (report.str(), arguments.expectedFile);
+} // namespace
+
+int main (int argc, char** argv)
+{
+    return hostreport::runHost (argc, argv, runVst2EditorMode, examineModule);
 }

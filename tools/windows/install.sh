@@ -3,9 +3,11 @@
 # the MinGW-w64 cross compilers with Debian's zlib for them, Wine (32-bit, and 64-bit for machines
 # without a 32-bit user mode), an X server for the editors' windows with Mesa's OpenGL for both
 # (Wine builds Direct3D, which JUCE's windows ask for, on OpenGL), and source entries so that the
-# deps script can fetch Debian's libpng and libjpeg sources (not packaged for MinGW). Prints one
-# line per step; apt's own output goes to $KWO_LOG_DIR/setup-windows.log (default
-# build-win32/logs), shown only when a step fails.
+# deps script can fetch Debian's libpng and libjpeg sources (not packaged for MinGW). Further
+# packages named on the command line are installed with them. Prints one line per step; apt's own
+# output goes to $KWO_LOG_DIR/setup-windows.log (default build-win32/logs), shown only when a
+# step fails.
+#   install.sh [<package>...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 setup_log="${KWO_LOG_DIR:-$root/build-win32/logs}/setup-windows.log"
@@ -19,6 +21,7 @@ packages=(
     juce-modules-source fst-dev googletest
     wine wine64 wine32:i386
     xvfb libgl1 libglx-mesa0 libgl1-mesa-dri libgl1:i386 libglx-mesa0:i386 libgl1-mesa-dri:i386
+    "$@"
 )
 
 # Source entries mirroring the binary ones, so "apt-get source" finds the same archive.
