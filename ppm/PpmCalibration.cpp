@@ -144,7 +144,7 @@ void saveSetting (Setting setting, float value)
 
 float loadSetting (Setting setting)
 {
-    return (float) kwo::registry::getValue (registryPath (setting), registryDefaultText (setting)).getDoubleValue();
+    return (float) kwo::numberFromText (kwo::registry::getValue (registryPath (setting), registryDefaultText (setting)));
 }
 
 float loadSettingInRange (Setting setting)

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace kwo
 {
@@ -31,5 +32,34 @@ juce::String decimalText (double value, int places)
     if (value < 0)
         *--start = '-';
     return juce::String (start, (size_t) (buffer + sizeof (buffer) - start));
+}
+double numberFromText (const juce::String& text)
+{
+    constexpr int longestExponent = 4;
+    const auto utf8 = text.toStdString();
+    std::string bounded;
+    bounded.reserve (utf8.size());
+    for (size_t i = 0; i < utf8.size();)
+    {
+        const char c = utf8[i++];
+        bounded += c;
+        if (c != 'e' && c != 'E')
+            continue;
+
+        if (i < utf8.size() && (utf8[i] == '+' || utf8[i] == '-'))
+            bounded += utf8[i++];
+        size_t digits = i;
+        while (digits < utf8.size() && utf8[digits] == '0')
+            ++digits;
+        size_t end = digits;
+        while (end < utf8.size() && utf8[end] >= '0' && utf8[end] <= '9')
+            ++end;
+        if (end - digits > (size_t) longestExponent)
+        {
+            bounded += "9999";
+            i = end;
+        }
+    }
+    return juce::String::fromUTF8 (bounded.data(), (int) bounded.size()).getDoubleValue();
 }
 } // namespace kwo

@@ -14,4 +14,9 @@ juce::String numberText (double value);
 // -12.3). Other places and magnitudes of 1e20 or more, which no panel shows, fall back to
 // numberText.
 juce::String decimalText (double value, int places);
+
+// A number read from a registry value or a state attribute as JUCE's getDoubleValue reads it. An
+// exponent of more than four digits (past any double's range either way) is read as 9999:
+// JUCE gathers the exponent's digits into an int with no bound, which overflows.
+double numberFromText (const juce::String& text);
 } // namespace kwo

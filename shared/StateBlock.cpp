@@ -54,7 +54,9 @@ std::unique_ptr<juce::XmlElement> readStateBlock (const void* data, int sizeInBy
 
 float restoredParameter (const juce::XmlElement& element, const char* name, float current)
 {
-    const double value = element.getDoubleAttribute (name, current);
+    if (! element.hasAttribute (name))
+        return current;
+    const double value = numberFromText (element.getStringAttribute (name));
     if (! std::isfinite (value))
         return current;
     return (float) juce::jlimit (0.0, 1.0, value);

@@ -90,7 +90,7 @@ void saveSetting (int index, float value)
 
 float loadSetting (int index)
 {
-    return (float) kwo::registry::getValue (registryPath (index), registryDefaultText (index)).getDoubleValue();
+    return (float) kwo::numberFromText (kwo::registry::getValue (registryPath (index), registryDefaultText (index)));
 }
 
 float storedSetting (int index)

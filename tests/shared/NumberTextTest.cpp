@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 TEST (NumberText, NineSignificantDigits)
@@ -40,4 +41,30 @@ TEST (NumberText, DecimalsRoundHalfAwayFromZeroAfterScaling)
     };
     for (const auto& c : cases)
         EXPECT_EQ (kwo::decimalText (c.value, c.places), c.text) << c.value << " with " << c.places << " places";
+}
+
+TEST (NumberText, TextsReadAsJuceReadsThemWithBoundedExponents)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct
+    {
+        const char* text;
+        double value;
+    } cases[] = {
+        { "0.5", 0.5 },
+        { "0.222000003", (double) juce::String ("0.222000003").getDoubleValue() },
+        { " +0.25xyz", 0.25 },
+        { "word", 0.0 },
+        { "", 0.0 },
+        { "1e2", 100.0 },
+        { "1e0000000000000002", 100.0 }, // leading zeros are no digits of the exponent
+        { "1e400", inf },
+        { "1e222222222222", inf }, // JUCE alone overflows an int here
+        { "-1E+99999999999999999999", -inf },
+        { "1e-222222222222", 0.0 },
+        { "5e-9999", 0.0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (kwo::numberFromText (c.text), c.value) << c.text;
+    EXPECT_TRUE (std::isnan (kwo::numberFromText ("nan")));
 }
