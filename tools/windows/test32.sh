@@ -99,6 +99,9 @@ if [ -z "${KWO_TEST32_RUN:-}" ]; then
 fi
 emulate=0
 [ "$KWO_TEST32_RUN" = native ] || emulate=1
+# Emulated, Mesa's OpenGL brings the program down when the editors' windows start Direct3D (for
+# JUCE's repaint timing); Direct3D without OpenGL serves them as well.
+((emulate == 0)) || export WINE_D3D_CONFIG=renderer=no3d
 
 # Registers QEMU for every 32-bit x86 ELF program, unless an entry for them is there already
 # (left as it is; an entry of ours that a killed run left behind is taken over).
