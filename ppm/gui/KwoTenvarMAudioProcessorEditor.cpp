@@ -25,21 +25,15 @@ void KwoTenvarMAudioProcessorEditor::updateMeter()
 {
     auto& meter = *frontPanel->meter;
     const double x = kwo::elapsedBlockFraction (processor.timing.blockTime, processor.timing.blockDuration);
-    if (meter.resetRequest)
-    {
-        meter.resetRequest = false;
+    if (kwo::takeRequest (meter.resetRequest))
         processor.resetHold();
-    }
 
     const float needle = processor.displayNeedleL ((float) x);
     const float hold = processor.displayHoldL ((float) x);
 
     float led = kwo::overLedState (calibration.overCount, processor.meter.overCnt, latched, meter.ledState);
-    if (meter.clearOverRequest)
-    {
-        meter.clearOverRequest = false;
+    if (kwo::takeRequest (meter.clearOverRequest))
         led = kwo::dimLedSwitchedOff (led);
-    }
 
     meter.showHold = processor.holdMode != 0.0f;
     meter.setValues (needle, led, hold);

@@ -24,11 +24,17 @@ float overLedState (double overCount, double& overCounter, bool& latched, double
     return latched ? 0.0f : -1.0f;
 }
 
+bool takeRequest (bool& request)
+{
+    const bool asked = request;
+    request = false;
+    return asked;
+}
+
 bool takeRequest (bool& leftRequest, bool& rightRequest)
 {
-    const bool asked = leftRequest || rightRequest;
-    leftRequest = rightRequest = false;
-    return asked;
+    const bool left = takeRequest (leftRequest);
+    return takeRequest (rightRequest) || left;
 }
 
 float dimLedSwitchedOff (float ledState)

@@ -13,6 +13,9 @@ double elapsedBlockFraction (double blockTime, double blockDuration);
 // -1 (off) otherwise. The latch drops once the meter shows the LED off.
 float overLedState (double overCount, double& overCounter, bool& latched, double shownLedState);
 
+// Whether a click on the meter asked for something; the request is taken.
+bool takeRequest (bool& request);
+
 // Whether a click on either meter asked for something; the request is taken from both, since a
 // click acts on the pair.
 bool takeRequest (bool& leftRequest, bool& rightRequest);

@@ -25,22 +25,16 @@ void KwoMarlisMAudioProcessorEditor::updateMeter()
 {
     auto& meter = *frontPanel->meter;
     const double x = kwo::elapsedBlockFraction (processor.blockTime, processor.blockDuration);
-    if (meter.resetRequest)
-    {
-        meter.resetRequest = false;
+    if (kwo::takeRequest (meter.resetRequest))
         processor.resetHold ((float) x);
-    }
 
     const float needle = processor.displayNeedleL ((float) x);
     const float hold = processor.displayHoldL ((float) x);
     const float holdParameter = processor.getParameter (0);
 
     float led = kwo::overLedState (overCount, processor.overCnt, latched, meter.ledState);
-    if (meter.clearOverRequest)
-    {
-        meter.clearOverRequest = false;
+    if (kwo::takeRequest (meter.clearOverRequest))
         led = kwo::dimLedSwitchedOff (led);
-    }
 
     meter.setValues (needle, hold, holdParameter, led);
     meter.repaintChanged();
