@@ -9,7 +9,8 @@
 #                                  what the linker version script <file> lists
 #
 # Builds "<name>.so" exporting VSTPluginMain and main. Only JUCE's VST2 wrapper is compiled
-# here, with the product's identity; the rest of JUCE comes from kwo_juce.
+# here, with the product's identity and the project's declaration of the VST 2.4 interface; the
+# rest of JUCE comes from kwo_juce.
 
 set(KWO_PLUGIN_CLIENT_DIR "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
 if(WIN32)
@@ -73,9 +74,10 @@ function(kwo_add_vst2 target)
     kwo_plugin_identity_definitions(identity PRODUCT_NAME "${P_PRODUCT_NAME}" CODE "${P_CODE}" CHANNELS "${P_CHANNELS}")
 
     add_library(${target} MODULE
-        "${KWO_PLUGIN_CLIENT_DIR}/juce_audio_plugin_client_VST2.cpp"
+        "${PROJECT_SOURCE_DIR}/plugins/vst2/Vst2Wrapper.cpp"
         "${KWO_PLUGIN_CLIENT_DIR}/juce_audio_plugin_client_utils.cpp"
         "${P_FACTORY}")
+    target_include_directories(${target} BEFORE PRIVATE "${PROJECT_SOURCE_DIR}/plugins/vst2/interface")
     target_link_libraries(${target} PRIVATE ${P_PROCESSOR_LIB} kwo_juce)
     # VST2 hosts read the effect and vendor versions as the plain number 200.
     target_compile_definitions(${target} PRIVATE ${identity}
