@@ -51,7 +51,6 @@ constexpr Int32 identify               = 22; // effIdentify
 constexpr Int32 getChunk               = 23; // effGetChunk
 constexpr Int32 setChunk               = 24; // effSetChunk
 constexpr Int32 canBeAutomated         = 26; // effCanBeAutomated
-constexpr Int32 textToParameter        = 27; // effString2Parameter
 constexpr Int32 programNameIndexed     = 29; // effGetProgramNameIndexed
 constexpr Int32 inputPin               = 33; // effGetInputProperties
 constexpr Int32 outputPin              = 34; // effGetOutputProperties
@@ -78,7 +77,6 @@ constexpr Int32 midiOutputChannels     = 79; // effGetNumMidiOutputChannels
 // What an effect asks of its host through the host's callback.
 namespace hostOp
 {
-constexpr Int32 automate               = 0;  // audioMasterAutomate
 constexpr Int32 version                = 1;  // audioMasterVersion
 constexpr Int32 timeInfo               = 7;  // audioMasterGetTime
 constexpr Int32 sampleRate             = 16; // audioMasterGetSampleRate
@@ -96,7 +94,6 @@ constexpr Int32 canReplacing           = 16;   // effFlagsCanReplacing
 constexpr Int32 programChunks          = 32;   // effFlagsProgramChunks
 constexpr Int32 isSynth                = 256;  // effFlagsIsSynth
 constexpr Int32 noSoundInStop          = 512;  // effFlagsNoSoundInStop
-constexpr Int32 canDoubleReplacing     = 4096; // effFlagsCanDoubleReplacing
 } // namespace effectFlag
 
 // The flags of a pin's properties.
@@ -141,6 +138,7 @@ constexpr Int32 centre                 = 3; // kSpeakerC
 constexpr Int32 magic                  = 1450406992; // kEffectMagic ('VstP')
 constexpr Int32 interfaceVersion       = 2400;       // kVstVersion
 constexpr Int32 categoryEffect         = 1;          // kPlugCategEffect
+constexpr Int32 precision32            = 0;          // kVstProcessPrecision32
 constexpr Int32 precision64            = 1;          // kVstProcessPrecision64
 constexpr Int32 smpte25fps             = 1;          // kVstSmpte25fps
 
