@@ -56,7 +56,8 @@ int runVst2EditorMode (const hostreport::Arguments& arguments)
         const auto process = [&effect] (float* const* inputs, float* const* outputs, int numSamples) {
             effect.processReplacing (&effect, const_cast<float**> (inputs), const_cast<float**> (outputs), numSamples);
         };
-        const bool opened = editorhost::runEditor (editor, window, process, effect.numInputs, effect.numOutputs,
+        const auto setBypassed = [&instance] (bool bypassed) { instance.setBypassed (bypassed); };
+        const bool opened = editorhost::runEditor (editor, window, process, setBypassed, effect.numInputs, effect.numOutputs,
                                                    { name, arguments.editorFolder, arguments.editorCycles }, report);
         check (opened == flagged, "effFlagsHasEditor tells whether there is an editor");
 
