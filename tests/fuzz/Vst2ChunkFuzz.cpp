@@ -38,7 +38,7 @@ std::vector<LoadedModule>& modules()
             FUZZ_REQUIRE (module->isLoaded());
             auto instance = std::make_unique<Vst2Instance> ((Vst2Instance::EntryPoint) module->symbol ("VSTPluginMain"));
             FUZZ_REQUIRE (instance->isOpen());
-            FUZZ_REQUIRE (instance->text (effGetProductString) == m.product);
+            FUZZ_REQUIRE (instance->text (vst24::op::productName) == m.product);
             loaded.push_back ({ std::move (module), std::move (instance), stateTagOf (m.product) });
         }
         return loaded;
@@ -50,7 +50,7 @@ std::vector<float> parameters (const Vst2Instance& instance)
 {
     auto& effect = instance.get();
     std::vector<float> values;
-    for (int i = 0; i < effect.numParams; ++i)
+    for (int i = 0; i < effect.numParameters; ++i)
         values.push_back (effect.getParameter (&effect, i));
     return values;
 }
@@ -70,8 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
         if (! isStateBlockOf (chunk.data(), (int) chunk.size(), m.stateTag.toRawUTF8()))
             FUZZ_REQUIRE (sameValues (before, after));
 
-        for (int i = 0; i < m.instance->get().numParams; ++i)
-            (void) m.instance->text (effGetParamDisplay, i);
+        for (int i = 0; i < m.instance->get().numParameters; ++i)
+            (void) m.instance->text (vst24::op::getParameterDisplay, i);
 
         m.instance->setChunk (m.instance->getChunk());
         FUZZ_REQUIRE (sameValues (after, parameters (*m.instance)));

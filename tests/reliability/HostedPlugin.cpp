@@ -60,7 +60,7 @@ public:
         return instance->isOpen() ? std::string() : "the entry point gave no effect";
     }
 
-    int numParameters() const override { return instance->get().numParams; }
+    int numParameters() const override { return instance->get().numParameters; }
     float getParameter (int index) const override { return instance->get().getParameter (&instance->get(), index); }
     void setParameter (int index, float value) override { instance->get().setParameter (&instance->get(), index, value); }
     std::vector<char> state() const override { return instance->getChunk(); }

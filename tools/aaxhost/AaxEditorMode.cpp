@@ -56,7 +56,8 @@ void reportEditor (const AaxBundle& bundle, editorhost::HostWindow& window, cons
         const auto process = [&instance] (float* const* inputs, float* const* outputs, int numSamples) {
             instance.calls().process (instance.get(), const_cast<const float* const*> (inputs), outputs, numSamples);
         };
-        editorhost::runEditor (editor, window, process, variant.numInputs, variant.numOutputs,
+        const auto setBypassed = [&instance] (bool bypassed) { instance.calls().setBypassed (instance.get(), bypassed ? 1 : 0); };
+        editorhost::runEditor (editor, window, process, setBypassed, variant.numInputs, variant.numOutputs,
                                { name, arguments.editorFolder, arguments.editorCycles }, out);
     }
     check (bundle.shutdown() == KWO_AAX_OK, "ACFShutdown");

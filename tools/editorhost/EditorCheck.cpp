@@ -1,19 +1,18 @@
 #include "EditorCheck.h"
 
+#include "BypassCheck.h"
+#include "EditorSteps.h"
 #include "HostReport.h"
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
-#include <thread>
 
 namespace editorhost
 {
 namespace
 {
 using hostreport::check;
-using clock = std::chrono::steady_clock;
 
 struct Point
 {
@@ -45,58 +44,6 @@ const EditorLayout* layoutOfSize (int width, int height)
     return nullptr;
 }
 
-// The main thread as a host's: its own window events and the plug-in's idle call, every 15 ms.
-void pump (HostedEditor& editor, HostWindow& window, double seconds)
-{
-    const auto end = clock::now() + std::chrono::duration_cast<clock::duration> (std::chrono::duration<double> (seconds));
-    do
-    {
-        window.handleEvents();
-        editor.idle();
-        std::this_thread::sleep_for (std::chrono::milliseconds (15));
-    } while (clock::now() < end);
-}
-
-// A picture taken well inside the half second with overs, so that the LEDs, lit for one tick
-// after each over, show lit. Waits for the next such half second when the machine was too slow.
-Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const HostAudioThread& audio)
-{
-    const auto inTime = [&audio] {
-        const auto seconds = OverSignal::secondsIntoOvers (audio.position());
-        return seconds >= 0.1 && seconds < 0.2;
-    };
-    // An audio thread that stands still fails the checks on the pictures rather than hang.
-    const auto giveUp = clock::now() + std::chrono::seconds (10);
-
-    Picture picture;
-    for (int attempt = 0; attempt < 5; ++attempt)
-    {
-        while (! inTime() && clock::now() < giveUp)
-            pump (editor, window, 0.0);
-
-        // Three editor ticks, then the picture.
-        const auto start = clock::now();
-        pump (editor, window, 0.06);
-        picture = window.capture();
-        if (OverSignal::secondsIntoOvers (audio.position()) >= 0.15 && clock::now() - start < std::chrono::milliseconds (300))
-            break;
-    }
-    return picture;
-}
-
-std::string pathOf (const EditorRun& run, const char* stage)
-{
-    return (std::filesystem::path (run.folder) / (run.productName + " " + stage + ".png")).string();
-}
-
-void save (const Picture& picture, const EditorRun& run, const char* stage, std::ostream& out)
-{
-    std::string error;
-    const auto path = pathOf (run, stage);
-    if (check (! picture.isEmpty() && savePng (picture, path, error), "picture " + path + (error.empty() ? "" : ": " + error)))
-        out << "  " << stage << " picture: " << path << "\n";
-}
-
 std::string pointText (Point p)
 {
     return "(" + std::to_string (p.x) + ", " + std::to_string (p.y) + ")";
@@ -104,7 +51,8 @@ std::string pointText (Point p)
 } // namespace
 
 bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread::ProcessBlock& process,
-                int numInputs, int numOutputs, const EditorRun& run, std::ostream& out)
+                const HostAudioThread::SetBypassed& setBypassed, int numInputs, int numOutputs, const EditorRun& run,
+                std::ostream& out)
 {
     int width = 0, height = 0;
     if (! editor.open (window.nativeHandle(), width, height))
@@ -131,7 +79,7 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
     const auto opened = window.capture();
     save (opened, run, "opened", out);
 
-    HostAudioThread audio (process, numInputs, numOutputs);
+    HostAudioThread audio (process, setBypassed, numInputs, numOutputs);
     pump (editor, window, 2.5);
     const auto front = captureDuringOvers (editor, window, audio);
     const int moved = countDifferences (opened, front, front.whole(), true);
@@ -160,6 +108,8 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
     check (captionAsFront, "the caption area shows the front again");
     check (fromBack >= width * height / 4, "the click on the back panel shows the front panel");
     save (returned, run, "returned", out);
+
+    checkSoftBypass (editor, window, audio, opened, run, out);
 
     editor.close();
     pump (editor, window, 0.1);

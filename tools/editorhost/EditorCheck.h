@@ -28,7 +28,8 @@ public:
 struct EditorRun
 {
     std::string productName;
-    // Where the pictures go: "<product> opened.png", "front.png", "back.png", "returned.png".
+    // Where the pictures go: "<product> opened.png", "front.png", "back.png", "returned.png",
+    // "bypassed.png", "stopped.png".
     std::string folder;
     // How often the editor is opened and closed once more while the audio goes on.
     int extraCycles = 0;
@@ -36,11 +37,13 @@ struct EditorRun
 
 // With the window open and the plug-in ready to process: opens the editor, plays the over signal
 // through process on a thread of its own while the main thread pumps the editor, takes the
-// pictures, turns the panel over and back with mouse clicks, closes the editor, and reports
-// each step on out. Failed checks are counted by hostreport::check. A plug-in without an editor
+// pictures, turns the panel over and back with mouse clicks, has the host bypass the plug-in
+// through setBypassed and checks that the meters stop (see BypassCheck.h), closes the editor,
+// and reports each step on out. Failed checks are counted by hostreport::check. A plug-in without an editor
 // is reported as such and passes; the result tells whether there was one.
 bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread::ProcessBlock& process,
-                int numInputs, int numOutputs, const EditorRun& run, std::ostream& out);
+                const HostAudioThread::SetBypassed& setBypassed, int numInputs, int numOutputs, const EditorRun& run,
+                std::ostream& out);
 
 // A test host's editor mode around session: opens the host's window first, as a host that is up
 // before it loads plug-ins, then lets session load each plug-in of the arguments in turn and

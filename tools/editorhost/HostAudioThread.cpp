@@ -20,8 +20,9 @@ double OverSignal::secondsIntoOvers (std::int64_t position)
     return (double) (position % periodSamples - oversStartSample) / sampleRate;
 }
 
-HostAudioThread::HostAudioThread (ProcessBlock processBlock, int numInputs, int numOutputs)
+HostAudioThread::HostAudioThread (ProcessBlock processBlock, SetBypassed setBypassedBlock, int numInputs, int numOutputs)
     : process (std::move (processBlock)),
+      setBypassed (std::move (setBypassedBlock)),
       inputs ((size_t) numInputs, std::vector<float> (blockSize)),
       outputs ((size_t) numOutputs, std::vector<float> (blockSize))
 {
@@ -38,6 +39,22 @@ HostAudioThread::~HostAudioThread()
     thread.join();
 }
 
+void HostAudioThread::stepAt (std::int64_t position, Step step)
+{
+    nextStep = step;
+    stepPosition = position;
+}
+
+void HostAudioThread::takeStep()
+{
+    const auto step = nextStep.load();
+    if (step == Step::stop)
+        stopped = true;
+    else
+        setBypassed (step == Step::bypass);
+    stepPosition = -1;
+}
+
 void HostAudioThread::run()
 {
     using clock = std::chrono::steady_clock;
@@ -47,6 +64,16 @@ void HostAudioThread::run()
     while (! stopping)
     {
         const auto start = played.load();
+        const auto stepFrom = stepPosition.load();
+        if (stepFrom >= 0 && start >= stepFrom)
+            takeStep();
+        if (stopped)
+        {
+            std::this_thread::sleep_for (blockDuration);
+            due = clock::now();
+            continue;
+        }
+
         for (size_t ch = 0; ch < inputs.size(); ++ch)
             for (int i = 0; i < blockSize; ++i)
                 inputs[ch][(size_t) i] = OverSignal::sample ((int) ch, start + i);

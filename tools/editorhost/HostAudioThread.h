@@ -31,10 +31,12 @@ class HostAudioThread
 {
 public:
     using ProcessBlock = std::function<void (float* const* inputs, float* const* outputs, int numSamples)>;
+    // The host's soft bypass of the plug-in: its processing goes on, bypassed.
+    using SetBypassed = std::function<void (bool bypassed)>;
     static constexpr int blockSize = 512;
 
     // Starts calling process at once, on a thread of its own.
-    HostAudioThread (ProcessBlock process, int numInputs, int numOutputs);
+    HostAudioThread (ProcessBlock process, SetBypassed setBypassed, int numInputs, int numOutputs);
     // Stops the thread after the block it is in.
     ~HostAudioThread();
 
@@ -45,10 +47,31 @@ public:
     std::int64_t position() const { return played.load(); }
     double secondsPlayed() const { return (double) position() / OverSignal::sampleRate; }
 
+    // What the host may do between two blocks, as hosts do on their audio thread: switch its
+    // soft bypass of the plug-in on or off, or stop calling process (as a host whose transport
+    // stops) until resume.
+    enum class Step
+    {
+        bypass,
+        endBypass,
+        stop,
+    };
+    // Takes the step before the first block that starts at or after the position.
+    void stepAt (std::int64_t position, Step step);
+    // Whether the last step asked for is still to come.
+    bool stepPending() const { return stepPosition.load() >= 0; }
+    // Takes up processing after a stop, at once.
+    void resume() { stopped = false; }
+
 private:
     void run();
+    void takeStep();
 
     const ProcessBlock process;
+    const SetBypassed setBypassed;
+    std::atomic<std::int64_t> stepPosition { -1 };
+    std::atomic<Step> nextStep { Step::stop };
+    std::atomic<bool> stopped { false };
     std::vector<std::vector<float>> inputs, outputs;
     std::vector<float*> inputPointers, outputPointers;
     std::atomic<std::int64_t> played { 0 };

@@ -16,16 +16,16 @@ public:
 
     bool open (void* parentWindow, int& width, int& height) override
     {
-        ERect* rect = nullptr;
-        if (instance.dispatch (effEditGetRect, 0, 0, &rect) == 0 || rect == nullptr)
+        vst24::Rect* rect = nullptr;
+        if (instance.dispatch (vst24::op::editorRect, 0, 0, &rect) == 0 || rect == nullptr)
             return false;
         width = rect->right - rect->left;
         height = rect->bottom - rect->top;
-        return instance.dispatch (effEditOpen, 0, 0, parentWindow) != 0;
+        return instance.dispatch (vst24::op::editorOpen, 0, 0, parentWindow) != 0;
     }
 
-    void idle() override { instance.dispatch (effEditIdle); }
-    void close() override { instance.dispatch (effEditClose); }
+    void idle() override { instance.dispatch (vst24::op::editorIdle); }
+    void close() override { instance.dispatch (vst24::op::editorClose); }
 
 private:
     const Vst2Instance& instance;
@@ -44,8 +44,8 @@ int runVst2EditorMode (const hostreport::Arguments& arguments)
             return false;
 
         auto& effect = instance.get();
-        const auto name = instance.text (effGetEffectName);
-        const bool flagged = (effect.flags & effFlagsHasEditor) != 0;
+        const auto name = instance.text (vst24::op::effectName);
+        const bool flagged = (effect.flags & vst24::effectFlag::hasEditor) != 0;
         report << "name: " << name << "\n"
                << "effFlagsHasEditor: " << (flagged ? "set" : "clear") << "\n";
 
@@ -56,7 +56,8 @@ int runVst2EditorMode (const hostreport::Arguments& arguments)
         const auto process = [&effect] (float* const* inputs, float* const* outputs, int numSamples) {
             effect.processReplacing (&effect, const_cast<float**> (inputs), const_cast<float**> (outputs), numSamples);
         };
-        const bool opened = editorhost::runEditor (editor, window, process, effect.numInputs, effect.numOutputs,
+        const auto setBypassed = [&instance] (bool bypassed) { instance.setBypassed (bypassed); };
+        const bool opened = editorhost::runEditor (editor, window, process, setBypassed, effect.numInputs, effect.numOutputs,
                                                    { name, arguments.editorFolder, arguments.editorCycles }, report);
         check (opened == flagged, "effFlagsHasEditor tells whether there is an editor");
 

@@ -4,61 +4,53 @@
 
 namespace
 {
-VstIntPtr hostCallback (AEffect*, int opcode, int, VstIntPtr, void* ptr, float)
+// A mono or stereo arrangement, its speakers named as VST 2.4 names them.
+vst24::SpeakerArrangement arrangementOf (int numChannels)
+{
+    vst24::SpeakerArrangement a {};
+    a.type = numChannels == 1 ? vst24::arrangement::mono : vst24::arrangement::stereo;
+    a.numChannels = numChannels;
+    for (int i = 0; i < numChannels; ++i)
+        a.speakers[i].type = numChannels == 1 ? vst24::speaker::mono : (i == 0 ? vst24::speaker::left : vst24::speaker::right);
+    return a;
+}
+} // namespace
+
+vst24::IntPtr Vst2Instance::answerAsTestHost (vst24::Effect*, vst24::Int32 opcode, vst24::Int32, vst24::IntPtr, void* ptr, float)
 {
     switch (opcode)
     {
-        case audioMasterVersion: return 2400;
-        case audioMasterGetSampleRate: return 44100;
-        case audioMasterGetBlockSize: return 512;
-        case audioMasterGetVendorString:
+        case vst24::hostOp::version: return vst24::interfaceVersion;
+        case vst24::hostOp::sampleRate: return 44100;
+        case vst24::hostOp::blockSize: return 512;
+        case vst24::hostOp::vendorName:
             std::strcpy (static_cast<char*> (ptr), "Kwo test host");
             return 1;
         default: return 0;
     }
 }
 
-// A speaker arrangement with room for the properties of two channels.
-class Arrangement
+Vst2Instance::Vst2Instance (EntryPoint entry, vst24::Callback host)
+    : effect (entry != nullptr ? entry (host) : nullptr)
 {
-public:
-    explicit Arrangement (int numChannels)
-    {
-        auto& a = get();
-        a.type = numChannels == 1 ? kSpeakerArrMono : kSpeakerArrStereo;
-        a.numChannels = numChannels;
-        for (int i = 0; i < numChannels; ++i)
-            a.speakers[i].type = numChannels == 1 ? kSpeakerM : (i == 0 ? kSpeakerL : kSpeakerR);
-    }
-
-    VstSpeakerArrangement& get() { return *reinterpret_cast<VstSpeakerArrangement*> (storage); }
-
-private:
-    alignas (VstSpeakerArrangement) unsigned char storage[sizeof (VstSpeakerArrangement) + 2 * sizeof (VstSpeakerProperties)] = {};
-};
-} // namespace
-
-Vst2Instance::Vst2Instance (EntryPoint entry)
-    : effect (entry != nullptr ? entry (hostCallback) : nullptr)
-{
-    if (effect != nullptr && effect->magic != kEffectMagic)
+    if (effect != nullptr && effect->magic != vst24::magic)
         effect = nullptr;
     if (effect != nullptr)
-        dispatch (effOpen);
+        dispatch (vst24::op::open);
 }
 
 Vst2Instance::~Vst2Instance()
 {
     if (effect != nullptr)
-        dispatch (effClose);
+        dispatch (vst24::op::close);
 }
 
-VstIntPtr Vst2Instance::dispatch (int opcode, int index, VstIntPtr value, void* ptr, float opt) const
+vst24::IntPtr Vst2Instance::dispatch (vst24::Int32 opcode, vst24::Int32 index, vst24::IntPtr value, void* ptr, float opt) const
 {
     return effect->dispatcher (effect, opcode, index, value, ptr, opt);
 }
 
-std::string Vst2Instance::text (int opcode, int index) const
+std::string Vst2Instance::text (vst24::Int32 opcode, vst24::Int32 index) const
 {
     char buffer[256] = {};
     dispatch (opcode, index, 0, buffer);
@@ -67,36 +59,31 @@ std::string Vst2Instance::text (int opcode, int index) const
 
 bool Vst2Instance::setChannels (int numInputs, int numOutputs) const
 {
-    Arrangement in (numInputs), out (numOutputs);
-    return dispatch (effSetSpeakerArrangement, 0, (VstIntPtr) &in.get(), &out.get()) != 0;
+    auto in = arrangementOf (numInputs), out = arrangementOf (numOutputs);
+    return dispatch (vst24::op::setSpeakers, 0, (vst24::IntPtr) &in, &out) != 0;
 }
 
 void Vst2Instance::resume (double sampleRate, int blockSize) const
 {
-    dispatch (effSetSampleRate, 0, 0, nullptr, (float) sampleRate);
-    dispatch (effSetBlockSize, 0, blockSize);
-    dispatch (effMainsChanged, 0, 1);
+    dispatch (vst24::op::setSampleRate, 0, 0, nullptr, (float) sampleRate);
+    dispatch (vst24::op::setBlockSize, 0, blockSize);
+    dispatch (vst24::op::mainsChanged, 0, 1);
 }
 
 void Vst2Instance::suspend() const
 {
-    dispatch (effMainsChanged, 0, 0);
+    dispatch (vst24::op::mainsChanged, 0, 0);
 }
 
 void Vst2Instance::setBypassed (bool bypassed) const
 {
-    // fst-dev marks the opcode as one whose number it has not settled; JUCE's wrapper is built
-    // on the same headers and answers exactly this one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    dispatch (effSetBypass, 0, bypassed ? 1 : 0);
-#pragma GCC diagnostic pop
+    dispatch (vst24::op::setBypass, 0, bypassed ? 1 : 0);
 }
 
 std::vector<char> Vst2Instance::getChunk() const
 {
     void* data = nullptr;
-    const auto size = dispatch (effGetChunk, 0, 0, &data);
+    const auto size = dispatch (vst24::op::getChunk, 0, 0, &data);
     if (data == nullptr || size <= 0)
         return {};
     const auto* bytes = static_cast<const char*> (data);
@@ -105,5 +92,5 @@ std::vector<char> Vst2Instance::getChunk() const
 
 void Vst2Instance::setChunk (std::vector<char> chunk) const
 {
-    dispatch (effSetChunk, 0, (VstIntPtr) chunk.size(), chunk.data());
+    dispatch (vst24::op::setChunk, 0, (vst24::IntPtr) chunk.size(), chunk.data());
 }

@@ -79,30 +79,30 @@ bool passesThrough (const Vst2Instance& instance, int numInputs, int numOutputs,
 void reportIdentity (const Vst2Instance& instance, std::ostream& out)
 {
     const auto& effect = instance.get();
-    out << "name: " << instance.text (effGetEffectName) << "\n"
-        << "vendor: " << instance.text (effGetVendorString) << "\n"
-        << "product: " << instance.text (effGetProductString) << "\n"
-        << "unique id: " << fourCharacters (effect.uniqueID) << "\n"
+    out << "name: " << instance.text (vst24::op::effectName) << "\n"
+        << "vendor: " << instance.text (vst24::op::vendorName) << "\n"
+        << "product: " << instance.text (vst24::op::productName) << "\n"
+        << "unique id: " << fourCharacters (effect.uniqueId) << "\n"
         << "effect version: " << effect.version << "\n"
-        << "vendor version: " << instance.dispatch (effGetVendorVersion) << "\n"
-        << "category: " << instance.dispatch (effGetPlugCategory) << "\n"
-        << "synth: " << ((effect.flags & effFlagsIsSynth) ? "yes" : "no") << "\n"
-        << "midi in: " << (instance.dispatch (effCanDo, 0, 0, (void*) "receiveVstMidiEvent") > 0 ? "yes" : "no") << "\n"
-        << "midi out: " << (instance.dispatch (effCanDo, 0, 0, (void*) "sendVstMidiEvent") > 0 ? "yes" : "no") << "\n"
+        << "vendor version: " << instance.dispatch (vst24::op::vendorVersion) << "\n"
+        << "category: " << instance.dispatch (vst24::op::category) << "\n"
+        << "synth: " << ((effect.flags & vst24::effectFlag::isSynth) ? "yes" : "no") << "\n"
+        << "midi in: " << (instance.dispatch (vst24::op::canDo, 0, 0, (void*) "receiveVstMidiEvent") > 0 ? "yes" : "no") << "\n"
+        << "midi out: " << (instance.dispatch (vst24::op::canDo, 0, 0, (void*) "sendVstMidiEvent") > 0 ? "yes" : "no") << "\n"
         << "inputs: " << effect.numInputs << "\n"
         << "outputs: " << effect.numOutputs << "\n"
-        << "parameters: " << effect.numParams << "\n";
+        << "parameters: " << effect.numParameters << "\n";
 
-    for (int p = 0; p < effect.numParams; ++p)
+    for (int p = 0; p < effect.numParameters; ++p)
     {
-        out << "parameter " << p << ": \"" << instance.text (effGetParamName, p) << "\"";
-        const float initial = effect.getParameter (const_cast<AEffect*> (&effect), p);
+        out << "parameter " << p << ": \"" << instance.text (vst24::op::getParameterName, p) << "\"";
+        const float initial = effect.getParameter (const_cast<vst24::Effect*> (&effect), p);
         for (const float v : { 0.0f, 0.24f, 0.25f, 0.49f, 0.5f, 0.74f, 0.75f, 1.0f })
         {
-            effect.setParameter (const_cast<AEffect*> (&effect), p, v);
-            out << " " << numberText (v) << "=\"" << instance.text (effGetParamDisplay, p) << "\"";
+            effect.setParameter (const_cast<vst24::Effect*> (&effect), p, v);
+            out << " " << numberText (v) << "=\"" << instance.text (vst24::op::getParameterDisplay, p) << "\"";
         }
-        effect.setParameter (const_cast<AEffect*> (&effect), p, initial);
+        effect.setParameter (const_cast<vst24::Effect*> (&effect), p, initial);
         out << "\n";
     }
 }
@@ -135,7 +135,7 @@ void reportStateRoundTrip (Vst2Instance::EntryPoint entry, std::ostream& out)
     auto& b = target.get();
 
     const float values[] = { 1.0f, 0.5f, 0.25f };
-    for (int p = 0; p < a.numParams; ++p)
+    for (int p = 0; p < a.numParameters; ++p)
         a.setParameter (&a, p, values[p % 3]);
 
     const auto chunk = source.getChunk();
@@ -144,7 +144,7 @@ void reportStateRoundTrip (Vst2Instance::EntryPoint entry, std::ostream& out)
         out << "state: " << std::string (chunk.begin() + 8, chunk.end() - 1) << "\n";
 
     target.setChunk (chunk);
-    for (int p = 0; p < a.numParams; ++p)
+    for (int p = 0; p < a.numParameters; ++p)
         check (b.getParameter (&b, p) == a.getParameter (&a, p), "parameter " + std::to_string (p) + " restored from the state chunk");
 }
 

@@ -7,6 +7,7 @@
 # two, every module's and bundle's editor through the test hosts' editor mode, in a Win32 window
 # on the X display that Wine draws on (DISPLAY must be set; the pictures land in
 # windows-tests/editor-pictures/vst2 and .../aax), and the metering's literal-reference tests.
+# Last, every VST2 module through the VST 2.4 conformance run (kwo-vst2-conformance).
 #
 # Each Wine program costs minutes where Wine runs emulated, so the checks go in phases of a few
 # programs: a host process examines all the modules of a phase in turn, and the registry is set
@@ -171,3 +172,8 @@ done
 
 mapfile -t bundles < <(host_plugins aax)
 ((${#bundles[@]} == 0)) || run_host kwo-aax-host.exe "" "${bundles[@]}"
+
+# The modules' answers to VST 2.4 as real hosts speak it, all in one process; no report to
+# compare, every check must pass.
+mapfile -t modules < <(host_plugins vst2 | awk 'NR % 2 { print; print "" }')
+((${#modules[@]} == 0)) || run_host kwo-vst2-conformance.exe ", VST 2.4 conformance" "${modules[@]}"

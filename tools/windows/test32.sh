@@ -2,8 +2,8 @@
 # The 32-bit Windows deliverables executed, not only built: installs what it needs, cross-builds
 # them, runs the test hosts over every VST2 module and AAX bundle under 32-bit Wine, checks the
 # settings they keep in the registry, opens each editor once through the hosts' editor mode on an
-# X server of the run's own, and runs the metering's literal-reference tests (all through
-# check-under-wine.sh), and ends with the line "N passed, M failed". Logs, the editors' pictures
+# X server of the run's own, runs the metering's literal-reference tests and the VST 2.4
+# conformance run (all through check-under-wine.sh), and ends with the line "N passed, M failed". Logs, the editors' pictures
 # and the Wine prefix stay in the build folder.
 #
 # Where this machine cannot run 32-bit code (some virtual machines have no 32-bit user mode),
