@@ -9,7 +9,7 @@ source "$root/tools/setup-steps.sh"
 
 packages=(
     build-essential cmake ninja-build pkg-config ccache
-    juce-modules-source fst-dev
+    juce-modules-source
     libfreetype-dev libfontconfig1-dev libpng-dev libjpeg-dev zlib1g-dev
     libx11-dev libxtst-dev libxrandr-dev libxinerama-dev libxcursor-dev libxext-dev libasound2-dev
     googletest libgtest-dev libbenchmark-dev

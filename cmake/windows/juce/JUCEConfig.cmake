@@ -55,13 +55,6 @@ foreach(_module IN ITEMS juce_core juce_events juce_data_structures juce_graphic
     endif()
 endforeach()
 
-# The VST2 headers of fst-dev, seen through a folder that holds only a link to them, so that
-# MinGW never sees the build machine's /usr/include.
-set(KWO_VST2_HEADERS_DIR "${CMAKE_BINARY_DIR}/vst2-headers")
-file(MAKE_DIRECTORY "${KWO_VST2_HEADERS_DIR}")
-file(CREATE_LINK /usr/include/pluginterfaces "${KWO_VST2_HEADERS_DIR}/pluginterfaces" SYMBOLIC)
-target_include_directories(juce_audio_processors INTERFACE "${KWO_VST2_HEADERS_DIR}")
-
 # The image libraries that Debian's JUCE takes from the system, under the name JUCE gives them on
 # Linux: libpng and libjpeg cross-built by tools/windows/deps.sh, zlib from libz-mingw-w64-dev.
 if(NOT TARGET juce::pkgconfig_JUCE_IMG_LINUX_DEPS)
