@@ -57,7 +57,7 @@ void reportEditor (const AaxBundle& bundle, editorhost::HostWindow& window, cons
             instance.calls().process (instance.get(), const_cast<const float* const*> (inputs), outputs, numSamples);
         };
         editorhost::runEditor (editor, window, process, variant.numInputs, variant.numOutputs,
-                               { name, arguments.editorFolder, arguments.editorCycles }, out);
+                               { name, arguments.editorFolder, arguments.editorCycles, arguments.steadyToneSeconds }, out);
     }
     check (bundle.shutdown() == KWO_AAX_OK, "ACFShutdown");
 }

@@ -57,7 +57,7 @@ int runVst2EditorMode (const hostreport::Arguments& arguments)
             effect.processReplacing (&effect, const_cast<float**> (inputs), const_cast<float**> (outputs), numSamples);
         };
         const bool opened = editorhost::runEditor (editor, window, process, effect.numInputs, effect.numOutputs,
-                                                   { name, arguments.editorFolder, arguments.editorCycles }, report);
+                                                   { name, arguments.editorFolder, arguments.editorCycles, arguments.steadyToneSeconds }, report);
         check (opened == flagged, "effFlagsHasEditor tells whether there is an editor");
 
         instance.suspend();
