@@ -3,6 +3,7 @@
 #include "CalibrationTexts.h"
 #include "ChannelRouting.h"
 #include "InputLanes.h"
+#include "LoadOnce.h"
 #include "NumberText.h"
 #include "SettingSteps.h"
 #include "StateBlock.h"
@@ -31,9 +32,10 @@ KwoTenvarAudioProcessor::KwoTenvarAudioProcessor()
       hpfR (std::make_unique<MeterFilter> (44100.0, 4.0, 0.5, 0.0, MeterFilter::highPass))
 {
     // The first instance in the process loads the calibration; later ones share it.
-    if (! settingsLoaded.exchange (true))
+    kwo::loadOnce (settingsLoaded, [] {
         for (int index = referenceIndex; index <= midAttenIndex; ++index)
             setSetting (index, ppm::loadSettingInRange (settingAt (index)));
+    });
 }
 
 KwoTenvarAudioProcessor::~KwoTenvarAudioProcessor()

@@ -16,7 +16,7 @@ ppm::Setting settingAt (int index)
     return (ppm::Setting) (index - referenceIndex);
 }
 
-float loadSetting (int index)
+float loadSetting (SettingIndex index)
 {
     return ppm::loadSetting (settingAt (index));
 }

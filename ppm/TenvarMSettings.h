@@ -25,7 +25,9 @@ extern ppm::Calibration calibration;
 bool isSettingIndex (int index);
 ppm::Setting settingAt (int index);
 
-float loadSetting (int index);
+// The stereo product's registry value of a setting, as its text reads; only a named index can
+// be passed.
+float loadSetting (SettingIndex index);
 
 // The stereo product's saved calibration as this product reads it, settings 2 to 7 in order.
 // Reading the store and applying its values are apart, so that an editor can do the slow read

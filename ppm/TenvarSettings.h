@@ -27,6 +27,7 @@ enum SettingIndex
 extern ppm::Calibration calibration;
 // Read directly by the metering: at least 0.6 halves the mid, at least 0.3 takes it down 3 dB.
 extern std::atomic<double> midAtten;
+// Set once the first instance in the process has loaded the values above; never cleared.
 extern std::atomic<bool> settingsLoaded;
 
 // Whether an index names a calibration setting (3 to 9), and which.

@@ -31,6 +31,12 @@ MeterFilter::MeterFilter (double rate, double freq, double quality, double gain,
 
 void MeterFilter::setSampleRate (double newRate)
 {
+    // A host may announce 0 (JUCE's VST2 wrapper passes the host's rate on unchecked). Taking it
+    // would lower the frequency to 0 for good and leave the coefficients no numbers; the last
+    // good rate stays in force instead.
+    if (! (std::isfinite (newRate) && newRate > 0.0))
+        return;
+
     sampleRate = newRate;
     const double limitingRate = (newRate >= 20000.0 && newRate <= 200000.0) ? newRate : 44100.0;
 

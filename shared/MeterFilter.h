@@ -22,6 +22,7 @@ public:
 
     MeterFilter (double sampleRate, double frequency, double q, double gainDb, int type);
 
+    // A rate that is not finite and positive changes nothing.
     void setSampleRate (double newRate);
     void reset();
     void calculate();

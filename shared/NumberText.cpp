@@ -15,10 +15,12 @@ juce::String numberText (double value)
 
 juce::String decimalText (double value, int places)
 {
-    if (places < 1 || places > 6 || ! (std::abs (value) < 1.0e20))
+    // The digits are gathered in a 64-bit integer: from 2^63 on they would overflow it.
+    const double scaled = std::pow (10.0, places) * std::abs (value) + 0.5;
+    if (places < 1 || places > 6 || ! (scaled < 0x1p63))
         return numberText (value);
 
-    auto digits = (juce::int64) (std::pow (10.0, places) * std::abs (value) + 0.5);
+    auto digits = (juce::int64) scaled;
     char buffer[32];
     char* start = buffer + sizeof (buffer);
     // From the last decimal leftwards: at least one digit before the point.

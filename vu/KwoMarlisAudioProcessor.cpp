@@ -4,6 +4,7 @@
 #include "ChannelRouting.h"
 #include "HoldRate.h"
 #include "InputLanes.h"
+#include "LoadOnce.h"
 #include "MarlisSettings.h"
 #include "NeedleLanes.h"
 #include "NumberText.h"
@@ -38,11 +39,10 @@ KwoMarlisAudioProcessor::KwoMarlisAudioProcessor()
       hpfR (std::make_unique<MeterFilter> (44100.0, 4.0, 0.5, 0.0, MeterFilter::highPass))
 {
     // The first instance in the process loads the calibration; later ones share it.
-    if (! settingsLoaded.exchange (true))
-    {
+    kwo::loadOnce (settingsLoaded, [this] {
         for (const int index : registryOrder)
             setSetting (index, withinRangeOrFallback (index, loadSetting (index)));
-    }
+    });
 
     rateCopy = startingRate (getSampleRate());
 }

@@ -220,9 +220,16 @@ void KwoMarlisMAudioProcessor::setSetting (int index, float value)
 
     if (index == integrationIndex)
     {
-        // Retuning restarts the needle; the lock keeps it out of a running block.
+        // Every re-read of the saved settings applies the integration time again: only a time
+        // other than the one of the needle's last restart retunes the needle filter and restarts
+        // it from rest. The lock keeps that out of a running block.
+        const double time = integrationTime;
         const juce::ScopedLock sl (getCallbackLock());
-        marlis::restartBallistics (*ballistics, integrationTime);
+        if (time != integrationTimeAtRestart)
+        {
+            integrationTimeAtRestart = time;
+            marlis::restartBallistics (*ballistics, time);
+        }
     }
 }
 } // namespace marlism

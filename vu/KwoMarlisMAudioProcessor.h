@@ -41,8 +41,8 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
-    // Stores one of this product's settings (indices 2 to 8) in the process-wide copy; the
-    // integration time also restarts this processor's needle.
+    // Stores one of this product's settings (indices 2 to 8) in the process-wide copy; an
+    // integration time other than the one of the needle's last restart restarts it again.
     void setSetting (int index, float value);
 
     // Display values at x, the elapsed fraction of the last block (message thread, under the
@@ -73,6 +73,8 @@ private:
     marlis::NeedleFields theNeedle();
     void meterBlock (const juce::AudioBuffer<float>& buffer, int numInputs);
 
+    // The integration time at the needle's last restart; 0 before the first.
+    double integrationTimeAtRestart = 0;
     marlis::BallisticsTuning tuning;
     marlis::HoldDecay holdDecay;
 
@@ -89,7 +91,7 @@ struct SavedSettings
 
 SavedSettings readSavedSettings();
 
-// Applies every setting through the processor, whose needle restarts from rest.
+// Applies every setting through the processor; a new integration time restarts its needle.
 void applySettings (KwoMarlisMAudioProcessor& processor, const SavedSettings& saved);
 
 // Reads every setting from the stereo product's registry values again and applies it.

@@ -26,6 +26,7 @@ extern std::atomic<float> oversSetting;
 extern std::atomic<double> overCount;
 extern std::atomic<float> overRefSetting;
 extern std::atomic<double> overRef;
+// Set once the first instance in the process has loaded the values above; never cleared.
 extern std::atomic<bool> settingsLoaded;
 
 // The values above that the one-needle product keeps a copy of.

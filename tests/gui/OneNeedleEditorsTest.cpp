@@ -5,10 +5,13 @@
 #include "MarlisMSettings.h"
 #include "OpenEditor.h"
 #include "Registry.h"
+#include "SteadyTone.h"
 #include "TempRegistry.h"
 #include "TenvarMSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 KWO_BEGIN_LEGACY_API
 
@@ -172,6 +175,51 @@ TYPED_TEST (OneNeedleEditors, OnlyTheFirstEditorPollsAndTheNextTakesOverWhenItCl
     EXPECT_EQ (TypeParam::watched(), 0.0);
     this->tick (second, 1);
     EXPECT_EQ (TypeParam::watched(), 1.0) << "and re-read 1501 ticks later";
+}
+
+// The editor re-reads the saved settings when it opens, on its way to the front and on every
+// poll. With nothing changed the needle under a steady tone stays where it is through each.
+TYPED_TEST (OneNeedleEditors, ReReadsOfUnchangedSettingsLeaveTheNeedleWhereItIs)
+{
+    this->open();
+    auto& processor = *this->processors.back();
+    guitest::SteadyTone tone (processor);
+    const auto needle = [&processor] { return processor.displayNeedleL (1.0f); };
+
+    tone.play (100);
+    const float steady = needle();
+    ASSERT_GT (steady, 0.1f);
+
+    const struct
+    {
+        const char* reread;
+        std::function<void()> make;
+    } rereads[] = {
+        { "the poll", [this] { this->tick (*this->editors.back(), pollPeriod); } },
+        { "the turn to the front",
+          [this] {
+              auto& e = *this->editors.back();
+              e.frontPanel->flipToBack = true;
+              e.changeListenerCallback (nullptr);
+              e.backPanel->flipToFront = true;
+              e.changeListenerCallback (nullptr);
+          } },
+        { "the editor opening again",
+          [this, &processor] {
+              this->editors.clear();
+              this->editors.push_back (openEditor<typename TypeParam::Editor> (processor));
+              this->editors.back()->stopTimer();
+          } },
+    };
+    for (const auto& r : rereads)
+    {
+        r.make();
+        for (int i = 1; i <= 16; ++i)
+        {
+            tone.play (1);
+            EXPECT_NEAR (needle(), steady, 1e-4f * steady) << "in tick " << i << " after " << r.reread;
+        }
+    }
 }
 
 TYPED_TEST (OneNeedleEditors, NeverWriteTheRegistry)

@@ -6,9 +6,13 @@
 #include "LegacyApi.h"
 #include "MarlisFixture.h"
 #include "NumberText.h"
+#include "SteadyTone.h"
 #include "TenvarFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 KWO_BEGIN_LEGACY_API
 
@@ -98,6 +102,43 @@ TYPED_TEST (StereoEditors, TurningBackToTheFrontSavesEverySetting)
     for (const char* name : TypeParam::registryNames)
         EXPECT_TRUE (saved.contains ("\"" + juce::String (name) + "\"=")) << name;
     EXPECT_EQ (this->stored (TypeParam::oversName), kwo::numberText ((double) (float) (6 * (double) 0.111f)));
+}
+
+// The change pass writes every control that sends no command into the settings again, and the
+// turn to the front saves them all: under a steady tone neither moves a needle.
+TYPED_TEST (StereoEditors, ChangePassesAndTurnsLeaveTheNeedlesWhereTheyAre)
+{
+    auto& p = this->start();
+    auto& e = this->open();
+    guitest::pumpMessages();
+    guitest::SteadyTone tone (p);
+    const auto needles = [&p] { return std::pair { p.displayNeedleL (1.0f), p.displayNeedleR (1.0f) }; };
+
+    tone.play (100);
+    const auto steady = needles();
+    ASSERT_GT (steady.first, 0.1f);
+
+    const struct
+    {
+        const char* action;
+        std::function<void()> make;
+    } actions[] = {
+        { "a change pass", [&e] { e.backPanel->oversSlider->setValue (6, juce::sendNotificationSync); } },
+        { "the turn to the back", [&e] { e.frontPanel->flipToBack = true; e.changeListenerCallback (nullptr); } },
+        { "the turn to the front", [&e] { e.backPanel->flipToFront = true; e.changeListenerCallback (nullptr); } },
+    };
+    for (const auto& a : actions)
+    {
+        a.make();
+        guitest::pumpMessages();
+        for (int i = 1; i <= 16; ++i)
+        {
+            tone.play (1);
+            const auto now = needles();
+            EXPECT_NEAR (now.first, steady.first, 1e-4f * steady.first) << "in tick " << i << " after " << a.action;
+            EXPECT_NEAR (now.second, steady.second, 1e-4f * steady.second) << "in tick " << i << " after " << a.action;
+        }
+    }
 }
 
 TYPED_TEST (StereoEditors, BackPanelFlipsOnAnyClickOutsideItsControls)

@@ -4,6 +4,8 @@
 #include "TenvarFixture.h"
 #include "TenvarMSettings.h"
 
+#include <type_traits>
+
 KWO_BEGIN_LEGACY_API
 
 using tenvarm::KwoTenvarMAudioProcessor;
@@ -61,6 +63,29 @@ TEST_F (TenvarMProcessor, FollowsWhatTheStereoProductSaved)
     EXPECT_TRUE (tenvarm::reloadSettings());
     EXPECT_NEAR (tenvarm::calibration.returnMs, 100.0 * std::pow (100.0, (double) (5.0f * 0.05f)), 1e-9);
     EXPECT_EQ (registry.file().loadFileAsString(), text);
+}
+
+// Each index reads its own stereo value; an index that names no setting cannot be passed.
+static_assert (! std::is_invocable_v<decltype (&tenvarm::loadSetting), int>);
+
+TEST_F (TenvarMProcessor, LoadSettingReadsTheStereoValueOfItsIndex)
+{
+    const struct
+    {
+        tenvarm::SettingIndex index;
+        const char* valueName;
+    } cases[] = {
+        { tenvarm::referenceIndex, "tenvarReference" },
+        { tenvarm::integrationIndex, "tenvarIntegration" },
+        { tenvarm::holdTimeIndex, "tenvarHold" },
+        { tenvarm::returnIndex, "tenvarReturn" },
+        { tenvarm::overCountIndex, "tenvarOver" },
+        { tenvarm::overRefIndex, "tenvarOverReference" },
+    };
+    for (size_t i = 0; i < std::size (cases); ++i)
+        plant (cases[i].valueName, juce::String (0.125 * (double) (i + 1)));
+    for (size_t i = 0; i < std::size (cases); ++i)
+        EXPECT_EQ (tenvarm::loadSetting (cases[i].index), 0.125f * (float) (i + 1)) << cases[i].valueName;
 }
 
 TEST_F (TenvarMProcessor, SettingIndicesTwoToSeven)

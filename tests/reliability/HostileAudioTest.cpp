@@ -1,6 +1,6 @@
 // Every product fed what a host may hand it: not-a-number, infinite and denormal samples and
 // full-scale square waves, at sample rates from 8 to 384 kHz, in blocks of 0, 1 and 8192
-// samples, in every channel configuration.
+// samples, in every channel configuration; and a sample rate that is no rate at all.
 //
 // The audio passes bit-exact, processing allocates nothing, over counters stay counts, the
 // display operations give finite values while the input is finite, and after the stop and
@@ -218,6 +218,45 @@ TEST_P (HostileAudio, OneNonFiniteSampleInAToneLeavesTheNeedlesReadingTheToneWit
                 EXPECT_NEAR (shown[i], expected[i], expected[i] * 1e-3f) << "needle " << i;
             }
         }
+}
+
+// JUCE's VST2 wrapper hands on the host's effSetSampleRate as it comes, 0 included, and the next
+// resume prepares the processor with it. Once a real rate follows, the product meters as a fresh
+// instance at that rate does: a DC offset, which the input high-pass takes out, moves no needle.
+TEST_P (HostileAudio, ARateThatIsNoRateLeavesNoTraceOnceARealOneFollows)
+{
+    constexpr double realRate = 48000.0;
+    constexpr int blockSize = 480;
+    const auto& product = meterProducts()[GetParam()];
+    for (const double rate : { 0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(), infinity + 0.0 })
+    {
+        SCOPED_TRACE (juce::String (product.name) + " prepared at " + juce::String (rate) + " Hz first");
+        auto fresh = product.create();
+        auto p = product.create();
+        restart (*p, 2, 2, rate, blockSize);
+
+        int allocations = 0;
+        for (auto* instance : { fresh.get(), p.get() })
+        {
+            restart (*instance, 2, 2, realRate, blockSize);
+            for (int b = 0; b < 2 * (int) realRate / blockSize; ++b) // two seconds
+            {
+                juce::AudioBuffer<float> offset (2, blockSize);
+                for (int ch = 0; ch < 2; ++ch)
+                    juce::FloatVectorOperations::fill (offset.getWritePointer (ch), 0.5f, blockSize);
+                processAsTheWrapperDoes (*instance, offset, allocations);
+            }
+        }
+
+        const auto expected = product.display (*fresh, 1.0f);
+        const auto shown = product.display (*p, 1.0f);
+        ASSERT_EQ (shown.size(), expected.size());
+        // The first half are the needles, the rest their holds.
+        for (size_t i = 0; i < shown.size() / 2; ++i)
+            EXPECT_LT (std::abs (expected[i]), 0.01f) << "a fresh instance's needle " << i << " after the offset";
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ (shown[i], expected[i]) << "display value " << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (EveryProduct, HostileAudio, ::testing::Range<size_t> (0, meterProducts().size()),

@@ -6,6 +6,7 @@
 #include "KwoMarlisMAudioProcessor.h"
 #include "KwoTenvarAudioProcessor.h"
 #include "KwoTenvarMAudioProcessor.h"
+#include "ProcessWideSettings.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,10 @@ struct MeterProduct
     std::function<void (juce::AudioProcessor&, float x)> resetHold;
     // The over counters the editor reads.
     std::function<std::vector<double> (juce::AudioProcessor&)> overCounters;
+    // The calibration every instance in the process meters with.
+    std::function<std::vector<double>()> settings;
+    // Puts the process back to before its first instance: no settings loaded, every value 0.
+    std::function<void()> forgetSettings;
 };
 
 inline const std::vector<MeterProduct>& meterProducts()
@@ -46,7 +51,9 @@ inline const std::vector<MeterProduct>& meterProducts()
           [] (juce::AudioProcessor& p) {
               auto& m = static_cast<KwoMarlisAudioProcessor&> (p);
               return std::vector<double> { m.overCntL, m.overCntR };
-          } },
+          },
+          [] { return processwide::withMidAtten (marlis::calibration, marlis::midAtten); },
+          [] { processwide::forgetLoaded (marlis::calibration, marlis::midAtten, marlis::settingsLoaded); } },
         { "Kwo MarlisM", "KWOMARLISMsettings", { { 2, 2 }, { 1, 1 }, { 1, 2 } }, 0,
           [] { return std::make_unique<KwoMarlisMAudioProcessor>(); },
           [] (juce::AudioProcessor& p, float x) {
@@ -54,7 +61,9 @@ inline const std::vector<MeterProduct>& meterProducts()
               return std::vector<float> { m.displayNeedleL (x), m.displayHoldL (x) };
           },
           [] (juce::AudioProcessor& p, float x) { static_cast<KwoMarlisMAudioProcessor&> (p).resetHold (x); },
-          [] (juce::AudioProcessor& p) { return std::vector<double> { static_cast<KwoMarlisMAudioProcessor&> (p).overCnt }; } },
+          [] (juce::AudioProcessor& p) { return std::vector<double> { static_cast<KwoMarlisMAudioProcessor&> (p).overCnt }; },
+          [] { return processwide::valuesOf (marlism::calibration); },
+          [] { processwide::clear (marlism::calibration); } },
         { "Kwo Tenvar", "KWOTENVARsettings", { { 2, 2 }, { 1, 1 }, { 1, 2 } }, 0,
           [] { return std::make_unique<KwoTenvarAudioProcessor>(); },
           [] (juce::AudioProcessor& p, float x) {
@@ -65,7 +74,9 @@ inline const std::vector<MeterProduct>& meterProducts()
           [] (juce::AudioProcessor& p) {
               auto& m = static_cast<KwoTenvarAudioProcessor&> (p);
               return std::vector<double> { m.meterL.overCnt, m.meterR.overCnt };
-          } },
+          },
+          [] { return processwide::withMidAtten (tenvar::calibration, tenvar::midAtten); },
+          [] { processwide::forgetLoaded (tenvar::calibration, tenvar::midAtten, tenvar::settingsLoaded); } },
         { "Kwo TenvarM", "KWOTENVARMsettings", { { 2, 2 }, { 1, 1 }, { 1, 2 } }, 0,
           [] { return std::make_unique<KwoTenvarMAudioProcessor>(); },
           [] (juce::AudioProcessor& p, float x) {
@@ -73,7 +84,9 @@ inline const std::vector<MeterProduct>& meterProducts()
               return std::vector<float> { m.displayNeedleL (x), m.displayHoldL (x) };
           },
           [] (juce::AudioProcessor& p, float) { static_cast<KwoTenvarMAudioProcessor&> (p).resetHold(); },
-          [] (juce::AudioProcessor& p) { return std::vector<double> { static_cast<KwoTenvarMAudioProcessor&> (p).meter.overCnt }; } },
+          [] (juce::AudioProcessor& p) { return std::vector<double> { static_cast<KwoTenvarMAudioProcessor&> (p).meter.overCnt }; },
+          [] { return processwide::valuesOf (tenvarm::calibration); },
+          [] { processwide::clear (tenvarm::calibration); } },
     };
     // clang-format on
     return products;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 TEST (MeterFilter, HighPassCoefficientsAt4Hz)
 {
@@ -83,6 +84,25 @@ TEST (MeterFilter, SampleRateLimitsTheFrequencyTwice)
     h.sampleRate = 300000.0;
     h.setSampleRate (300000.0);
     EXPECT_DOUBLE_EQ (h.frequency, 0.499 * 44100.0);
+}
+
+// A rate that is no rate (a host may announce 0) changes nothing: the last good rate stays, and
+// so do the frequency, the coefficients and the state.
+TEST (MeterFilter, ARateThatIsNotFiniteAndPositiveChangesNothing)
+{
+    for (const int type : { (int) MeterFilter::highPass, (int) MeterFilter::lowPass })
+        for (const double rate : { 0.0, -0.0, -48000.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() })
+        {
+            MeterFilter f (44100.0, 4.0, 0.5, 0.0, type);
+            f.setSampleRate (48000.0);
+            for (int i = 0; i < 100; ++i)
+                f.process (0.5);
+            const MeterFilter before = f;
+
+            f.setSampleRate (rate);
+            for (const auto& [now, was] : { std::pair { f.sampleRate, before.sampleRate }, { f.frequency, before.frequency }, { f.a1, before.a1 }, { f.a2, before.a2 }, { f.b0, before.b0 }, { f.b1, before.b1 }, { f.b2, before.b2 }, { f.x1, before.x1 }, { f.y1, before.y1 }, { f.y2, before.y2 } })
+                EXPECT_EQ (now, was) << "type " << type << " at " << rate << " Hz";
+        }
 }
 
 TEST (MeterFilter, ReducedQAtTheLimit)

@@ -37,6 +37,12 @@ TEST (NumberText, DecimalsRoundHalfAwayFromZeroAfterScaling)
         { 0.5, 0, "0.5" },
         { 0.125, 7, "0.125" },
         { 1.0e20, 1, "1e+20" },
+        // Decimals while the digits fit a 64-bit integer, |value| * 10^places below 2^63.
+        { 9.2e17, 1, "920000000000000000.0" },
+        { -2.5e12, 6, "-2500000000000.000000" },
+        { 9.3e17, 1, "9.3e+17" },
+        { 1.0e13, 6, "1e+13" },
+        { -1.0e300, 2, "-1e+300" },
         { std::numeric_limits<double>::quiet_NaN(), 1, "nan" },
     };
     for (const auto& c : cases)

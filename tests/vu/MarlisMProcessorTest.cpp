@@ -229,20 +229,60 @@ TEST_F (MarlisM, OversCountTheMeanOfBothChannels)
     }
 }
 
-TEST_F (MarlisM, EveryReloadRestartsTheNeedle)
+// Every re-read of the stereo product's saved settings (an editor opening, its turn to the front,
+// its poll every 30 s) applies the integration time again. Under a steady tone the needle stays
+// where it is, unless the re-read brings a new time: that restarts it from rest.
+TEST_F (MarlisM, AReReadRestartsTheNeedleOnlyForANewIntegrationTime)
 {
-    KwoMarlisMAudioProcessor p;
-    configure (p, 2, 2, rate);
-    playTone (p, 2, rate, 0.5f, 1.0);
-    const float steady = p.needle;
+    const struct
+    {
+        const char* change;
+        const char* valueName; // what the stereo product saved before the re-read; none: nothing
+        const char* text;
+        bool restarts;
+    } cases[] = {
+        { "nothing saved meanwhile", nullptr, nullptr, false },
+        { "another backlight", "vuBacklit", "1", false },
+        { "another knob position of the same time", "vuIntegration", "0.501", false },
+        { "a new integration time", "vuIntegration", "0.7", true },
+    };
 
-    reloadSettings (p);
-    EXPECT_TRUE (p.ballistics->x1 == 0 && p.ballistics->y1 == 0 && p.ballistics->y2 == 0);
-    run (p, sineBlock (2, 64, 1000.0, rate, 0.5f));
-    EXPECT_LT (p.needle, 0.1f * steady);
+    constexpr int tick = 882; // 20 ms, the editor's tick
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.change);
+        plant ("vuIntegration", "0.5");
+        KwoMarlisMAudioProcessor p;
+        configure (p, 2, 2, rate, tick);
+        juce::int64 position = 0;
+        const auto playTick = [&] {
+            run (p, sineBlock (2, tick, 1000.0, rate, 0.2f, 1.0f, 1.0f, position));
+            position += tick;
+        };
+        for (int i = 0; i < 100; ++i)
+            playTick();
+        const float steady = p.needle;
+        ASSERT_GT (steady, 0.5f);
 
-    playTone (p, 2, rate, 0.5f, 1.0);
-    EXPECT_NEAR (p.needle, steady, 0.05f * steady);
+        if (c.valueName != nullptr)
+            plant (c.valueName, c.text);
+        reloadSettings (p);
+
+        playTick();
+        if (c.restarts)
+        {
+            EXPECT_LT (p.needle, 0.1f * steady);
+            for (int i = 0; i < 100; ++i)
+                playTick();
+            EXPECT_NEAR (p.needle, steady, 0.01f * steady);
+            continue;
+        }
+        for (int i = 1; i <= 16; ++i)
+        {
+            EXPECT_NEAR (p.needle, steady, 1e-4f * steady) << "in tick " << i << " after the re-read";
+            playTick();
+        }
+    }
 }
 
 TEST_F (MarlisM, DisplayAndResetHoldOfTheOneNeedle)

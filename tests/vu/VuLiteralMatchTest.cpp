@@ -77,6 +77,7 @@ TEST_F (MeteringMatchesTheLiteralRecipe, OneNeedleNeedleHoldAndOvers)
     marlism::KwoMarlisMAudioProcessor p;
     literal::OneNeedleVu reference;
     reference.restartNeedle(); // as the processor's load of the settings did
+    double needleTime = marlism::integrationTime;
 
     runSideBySide (
         p, reference, 5,
@@ -84,11 +85,16 @@ TEST_F (MeteringMatchesTheLiteralRecipe, OneNeedleNeedleHoldAndOvers)
         [&] (juce::Random& random) {
             if (random.nextInt (10) == 0)
             {
-                // The stereo product saves its settings; the one-needle product reads them.
+                // The stereo product saves its settings; the one-needle product reads them, and
+                // a new integration time restarts the needle.
                 const auto change = randomChange (random);
                 kwo::registry::setValue (marlis::registryPath (change.stereoIndex), kwo::numberText (change.value));
                 reloadSettings (p);
-                reference.restartNeedle();
+                if (marlism::integrationTime != needleTime)
+                {
+                    needleTime = marlism::integrationTime;
+                    reference.restartNeedle();
+                }
             }
             if (random.nextInt (20) == 0)
                 p.overCnt = reference.mean.overCnt = 0;

@@ -58,7 +58,7 @@ void reportEditor (const AaxBundle& bundle, editorhost::HostWindow& window, cons
         };
         const auto setBypassed = [&instance] (bool bypassed) { instance.calls().setBypassed (instance.get(), bypassed ? 1 : 0); };
         editorhost::runEditor (editor, window, process, setBypassed, variant.numInputs, variant.numOutputs,
-                               { name, arguments.editorFolder, arguments.editorCycles }, out);
+                               { name, arguments.editorFolder, arguments.editorCycles, arguments.steadyToneSeconds }, out);
     }
     check (bundle.shutdown() == KWO_AAX_OK, "ACFShutdown");
 }

@@ -4,7 +4,7 @@
 // editor mode, checks each effect's editor in turn in one window of its own (see AaxEditorMode.h).
 //
 //   kwo-aax-host <bundle.aaxplugin> [--expect <file>] [<bundle.aaxplugin> [--expect <file>]]...
-//   kwo-aax-host <bundle.aaxplugin>... --editor <picture folder> [--editor-cycles <n>]
+//   kwo-aax-host <bundle.aaxplugin>... --editor <picture folder> [--editor-cycles <n>] [--steady-tone <seconds>]
 //
 // With --expect, the bundle's printed report must equal the file's text. In editor mode the
 // pictures of every bundle go to the one folder, named after its product. With several bundles,

@@ -4,6 +4,7 @@
 #include "EditorSteps.h"
 #include "HostReport.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@ namespace editorhost
 namespace
 {
 using hostreport::check;
+using clock = std::chrono::steady_clock;
 
 struct Point
 {
@@ -48,6 +50,57 @@ std::string pointText (Point p)
 {
     return "(" + std::to_string (p.x) + ", " + std::to_string (p.y) + ")";
 }
+
+double secondsSince (clock::time_point start)
+{
+    return std::round (std::chrono::duration<double> (clock::now() - start).count() * 10.0) / 10.0;
+}
+
+// A steady tone brings the needles to rest within a second; from 3 s after the editor opened the
+// window is pictured every 100 ms until the end, and no picture may show a needle moved from
+// where the one at 3 s shows it: no pixel more than a few levels off, beyond the rounding of the
+// anti-aliased edges.
+void watchSteadyTone (HostedEditor& editor, HostWindow& window, const HostAudioThread::ProcessBlock& process, int numInputs,
+                      int numOutputs, const EditorRun& run, clock::time_point opened, std::ostream& out)
+{
+    constexpr int roundingLevels = 8;
+    const HostAudioThread audio (process, nullptr, numInputs, numOutputs, SteadyTone::sample);
+    pump (editor, window, 3.0 - secondsSince (opened));
+    const auto settled = window.capture();
+    const double settledAt = secondsSince (opened);
+    save (settled, run, "settled", out);
+
+    Picture last = settled, mostChanged;
+    int pictures = 0, differing = 0, mostDiffering = 0, most = 0;
+    double mostAt = settledAt;
+    while (secondsSince (opened) < run.steadyToneSeconds)
+    {
+        pump (editor, window, 0.1);
+        last = window.capture();
+        ++pictures;
+        const int differ = countDifferences (settled, last, last.whole());
+        differing += differ > 0 ? 1 : 0;
+        mostDiffering = std::max (mostDiffering, differ);
+        const int changed = countChangesBeyond (settled, last, last.whole(), roundingLevels);
+        if (changed > most)
+        {
+            most = changed;
+            mostAt = secondsSince (opened);
+            mostChanged = last;
+        }
+    }
+    out << "steady tone, pictures from " << settledAt << " s to " << secondsSince (opened) << " s after the editor opened ("
+        << std::round (audio.secondsPlayed() * 10.0) / 10.0 << " s of audio), against the first: " << differing << " of " << pictures
+        << " differ, in at most " << mostDiffering << " pixels; pixels off by more than " << roundingLevels << " levels: at most "
+        << most;
+    if (most > 0)
+        out << " (at " << mostAt << " s)";
+    out << "\n";
+    check (most == 0, "the needles stay where they came to rest under a steady tone");
+    save (last, run, "last", out);
+    if (most > 0)
+        save (mostChanged, run, "most changed", out);
+}
 } // namespace
 
 bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread::ProcessBlock& process,
@@ -55,6 +108,7 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
                 std::ostream& out)
 {
     int width = 0, height = 0;
+    const auto openedAt = clock::now();
     if (! editor.open (window.nativeHandle(), width, height))
     {
         out << "editor: none\n";
@@ -76,6 +130,15 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
     }
 
     std::filesystem::create_directories (run.folder);
+    if (run.steadyToneSeconds > 0)
+    {
+        watchSteadyTone (editor, window, process, numInputs, numOutputs, run, openedAt, out);
+        editor.close();
+        pump (editor, window, 0.1);
+        out << "closed\n";
+        return true;
+    }
+
     const auto opened = window.capture();
     save (opened, run, "opened", out);
 

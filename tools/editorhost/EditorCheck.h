@@ -33,13 +33,18 @@ struct EditorRun
     std::string folder;
     // How often the editor is opened and closed once more while the audio goes on.
     int extraCycles = 0;
+    // Above 0: in place of the checks with overs, the editor is watched this many seconds from
+    // its opening while a steady tone plays; the window must not change once the needles have
+    // come to rest ("settled.png", "last.png" and, if it changed, "most changed.png").
+    int steadyToneSeconds = 0;
 };
 
 // With the window open and the plug-in ready to process: opens the editor, plays the over signal
 // through process on a thread of its own while the main thread pumps the editor, takes the
 // pictures, turns the panel over and back with mouse clicks, has the host bypass the plug-in
-// through setBypassed and checks that the meters stop (see BypassCheck.h), closes the editor,
-// and reports each step on out. Failed checks are counted by hostreport::check. A plug-in without an editor
+// through setBypassed and checks that the meters stop (see BypassCheck.h), or watches it under a
+// steady tone (see EditorRun); closes the editor, and reports each step on out. Failed checks are
+// counted by hostreport::check. A plug-in without an editor
 // is reported as such and passes; the result tells whether there was one.
 bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread::ProcessBlock& process,
                 const HostAudioThread::SetBypassed& setBypassed, int numInputs, int numOutputs, const EditorRun& run,

@@ -20,9 +20,16 @@ double OverSignal::secondsIntoOvers (std::int64_t position)
     return (double) (position % periodSamples - oversStartSample) / sampleRate;
 }
 
-HostAudioThread::HostAudioThread (ProcessBlock processBlock, SetBypassed setBypassedBlock, int numInputs, int numOutputs)
+float SteadyTone::sample (int, std::int64_t position)
+{
+    return (float) (0.2 * std::sin (2.0 * M_PI * 1000.0 * (double) (position % OverSignal::periodSamples) / OverSignal::sampleRate));
+}
+
+HostAudioThread::HostAudioThread (ProcessBlock processBlock, SetBypassed setBypassedBlock, int numInputs, int numOutputs,
+                                  Signal blockSignal)
     : process (std::move (processBlock)),
       setBypassed (std::move (setBypassedBlock)),
+      signal (blockSignal),
       inputs ((size_t) numInputs, std::vector<float> (blockSize)),
       outputs ((size_t) numOutputs, std::vector<float> (blockSize))
 {
@@ -76,7 +83,7 @@ void HostAudioThread::run()
 
         for (size_t ch = 0; ch < inputs.size(); ++ch)
             for (int i = 0; i < blockSize; ++i)
-                inputs[ch][(size_t) i] = OverSignal::sample ((int) ch, start + i);
+                inputs[ch][(size_t) i] = signal ((int) ch, start + i);
 
         process (inputPointers.data(), outputPointers.data(), blockSize);
         played = start + blockSize;

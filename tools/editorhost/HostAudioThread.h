@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-// A host's audio thread for the editor checks: blocks of a test signal with overs, handed to
-// the plug-in at the pace a sound card would ask for them, until the thread is stopped.
+// A host's audio thread for the editor checks: blocks of a test signal, with overs or steady,
+// handed to the plug-in at the pace a sound card would ask for them, until the thread is stopped.
 namespace editorhost
 {
 // One second of signal, repeated: a tone a little below the meters' reference level, different
@@ -27,16 +27,25 @@ struct OverSignal
     static double secondsIntoOvers (std::int64_t position);
 };
 
+// A steady 1 kHz tone of the over signal's level on every channel: the needles come to rest and
+// stay there.
+struct SteadyTone
+{
+    static float sample (int channel, std::int64_t position);
+};
+
 class HostAudioThread
 {
 public:
     using ProcessBlock = std::function<void (float* const* inputs, float* const* outputs, int numSamples)>;
     // The host's soft bypass of the plug-in: its processing goes on, bypassed.
     using SetBypassed = std::function<void (bool bypassed)>;
+    using Signal = float (*) (int channel, std::int64_t position);
     static constexpr int blockSize = 512;
 
-    // Starts calling process at once, on a thread of its own.
-    HostAudioThread (ProcessBlock process, SetBypassed setBypassed, int numInputs, int numOutputs);
+    // Starts calling process with blocks of the signal at once, on a thread of its own.
+    HostAudioThread (ProcessBlock process, SetBypassed setBypassed, int numInputs, int numOutputs,
+                     Signal signal = OverSignal::sample);
     // Stops the thread after the block it is in.
     ~HostAudioThread();
 
@@ -69,6 +78,7 @@ private:
 
     const ProcessBlock process;
     const SetBypassed setBypassed;
+    const Signal signal;
     std::atomic<std::int64_t> stepPosition { -1 };
     std::atomic<Step> nextStep { Step::stop };
     std::atomic<bool> stopped { false };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace editorhost
@@ -36,6 +37,20 @@ int countDifferences (const Picture& a, const Picture& b, Area area, bool ignore
         for (int x = c.x; x < c.x + c.width; ++x)
             if (a.at (x, y) != b.at (x, y) && ! (ignoreStrongRed && (isStrongRed (a.at (x, y)) || isStrongRed (b.at (x, y)))))
                 ++count;
+    return count;
+}
+
+int countChangesBeyond (const Picture& a, const Picture& b, Area area, int levels)
+{
+    const auto c = clipped (area, a, b);
+    int count = 0;
+    for (int y = c.y; y < c.y + c.height; ++y)
+        for (int x = c.x; x < c.x + c.width; ++x)
+        {
+            const auto p = a.at (x, y), q = b.at (x, y);
+            if (std::abs (red (p) - red (q)) > levels || std::abs (green (p) - green (q)) > levels || std::abs (blue (p) - blue (q)) > levels)
+                ++count;
+        }
     return count;
 }
 

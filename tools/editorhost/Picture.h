@@ -34,6 +34,11 @@ bool isStrongRed (std::uint32_t rgb);
 // strongly red in either picture, so that a lit LED alone does not count.
 int countDifferences (const Picture& a, const Picture& b, Area area, bool ignoreStrongRed = false);
 
+// Pixels of the area (clipped to both pictures) whose colour differs by more than levels (of 255)
+// in some channel. Anti-aliased edges round to a level up or down as a needle's angle wavers in
+// its last digits; a needle that moves changes its edge pixels by far more.
+int countChangesBeyond (const Picture& a, const Picture& b, Area area, int levels);
+
 // Pixels strongly red in after that were not in before.
 int countNewStrongReds (const Picture& before, const Picture& after);
 

@@ -52,7 +52,7 @@ bool parseArguments (int argc, char** argv, Arguments& arguments)
     for (int i = 1; valid && i < argc; ++i)
     {
         const std::string argument = argv[i];
-        if (argument != "--expect" && argument != "--editor" && argument != "--editor-cycles")
+        if (argument != "--expect" && argument != "--editor" && argument != "--editor-cycles" && argument != "--steady-tone")
         {
             plugIns.push_back ({ argument, {} });
             continue;
@@ -64,6 +64,8 @@ bool parseArguments (int argc, char** argv, Arguments& arguments)
             arguments.editorFolder = value;
         else if (argument == "--editor-cycles" && isCount (value))
             arguments.editorCycles = std::stoi (value);
+        else if (argument == "--steady-tone" && isCount (value))
+            arguments.steadyToneSeconds = std::stoi (value);
         else
             valid = false;
         valid = valid && ! value.empty();
@@ -72,11 +74,12 @@ bool parseArguments (int argc, char** argv, Arguments& arguments)
     // The reports and the editor checks are separate runs.
     const auto expects = [] (const PlugIn& p) { return ! p.expectedFile.empty(); };
     valid = valid && ! plugIns.empty()
-         && (arguments.editorMode() ? std::none_of (plugIns.begin(), plugIns.end(), expects) : arguments.editorCycles == 0);
+         && (arguments.editorMode() ? std::none_of (plugIns.begin(), plugIns.end(), expects)
+                                    : arguments.editorCycles == 0 && arguments.steadyToneSeconds == 0);
 
     if (! valid)
         std::cerr << "usage: " << (argc > 0 ? argv[0] : "host") << " <plug-in> [--expect <file>] [<plug-in> [--expect <file>]]...\n"
-                  << "       " << (argc > 0 ? argv[0] : "host") << " <plug-in>... --editor <picture folder> [--editor-cycles <n>]\n";
+                  << "       " << (argc > 0 ? argv[0] : "host") << " <plug-in>... --editor <picture folder> [--editor-cycles <n>] [--steady-tone <seconds>]\n";
     return valid;
 }
 

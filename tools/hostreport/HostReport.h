@@ -30,6 +30,7 @@ struct Arguments
     std::vector<PlugIn> plugIns;
     std::string editorFolder;
     int editorCycles = 0;
+    int steadyToneSeconds = 0; // see editorhost::EditorRun
 
     bool editorMode() const { return ! editorFolder.empty(); }
 };
@@ -46,8 +47,9 @@ using Examine = std::function<bool (const std::string& plugIn, std::ostream& rep
 int examineEach (const std::vector<PlugIn>& plugIns, const Examine& examine);
 
 // A test host's main: reads "<program> <plug-in> [--expect <file>] [<plug-in> [--expect <file>]]..."
-// and examines each plug-in, or "<program> <plug-in>... --editor <folder> [--editor-cycles <n>]"
-// (the editor options may stand anywhere and apply to every plug-in) and runs editorMode. Returns
-// the exit status: 2 after printing the usage for a wrong command line.
+// and examines each plug-in, or "<program> <plug-in>... --editor <folder> [--editor-cycles <n>]
+// [--steady-tone <seconds>]" (the editor options may stand anywhere and apply to every plug-in)
+// and runs editorMode. Returns the exit status: 2 after printing the usage for a wrong command
+// line.
 int runHost (int argc, char** argv, const std::function<int (const Arguments&)>& editorMode, const Examine& examine);
 } // namespace hostreport

@@ -58,7 +58,7 @@ int runVst2EditorMode (const hostreport::Arguments& arguments)
         };
         const auto setBypassed = [&instance] (bool bypassed) { instance.setBypassed (bypassed); };
         const bool opened = editorhost::runEditor (editor, window, process, setBypassed, effect.numInputs, effect.numOutputs,
-                                                   { name, arguments.editorFolder, arguments.editorCycles }, report);
+                                                   { name, arguments.editorFolder, arguments.editorCycles, arguments.steadyToneSeconds }, report);
         check (opened == flagged, "effFlagsHasEditor tells whether there is an editor");
 
         instance.suspend();

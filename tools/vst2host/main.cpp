@@ -4,7 +4,7 @@
 // (see Vst2EditorMode.h).
 //
 //   kwo-vst2-host <module> [--expect <file>] [<module> [--expect <file>]]...
-//   kwo-vst2-host <module>... --editor <picture folder> [--editor-cycles <n>]
+//   kwo-vst2-host <module>... --editor <picture folder> [--editor-cycles <n>] [--steady-tone <seconds>]
 //
 // With --expect, the module's printed report must equal the file's text. In editor mode the
 // pictures of every module go to the one folder, named after its product. With several modules,
