@@ -22,6 +22,19 @@ Area clipped (Area area, const Picture& a, const Picture& b)
     const int x = std::max (area.x, 0), y = std::max (area.y, 0);
     return { x, y, std::max (right - x, 0), std::max (bottom - y, 0) };
 }
+
+// The pixels of the area (clipped to both pictures) where counts (a's colour, b's colour).
+template <typename Counts>
+int countPixels (const Picture& a, const Picture& b, Area area, Counts counts)
+{
+    const auto c = clipped (area, a, b);
+    int count = 0;
+    for (int y = c.y; y < c.y + c.height; ++y)
+        for (int x = c.x; x < c.x + c.width; ++x)
+            if (counts (a.at (x, y), b.at (x, y)))
+                ++count;
+    return count;
+}
 } // namespace
 
 bool isStrongRed (std::uint32_t rgb)
@@ -31,38 +44,21 @@ bool isStrongRed (std::uint32_t rgb)
 
 int countDifferences (const Picture& a, const Picture& b, Area area, bool ignoreStrongRed)
 {
-    const auto c = clipped (area, a, b);
-    int count = 0;
-    for (int y = c.y; y < c.y + c.height; ++y)
-        for (int x = c.x; x < c.x + c.width; ++x)
-            if (a.at (x, y) != b.at (x, y) && ! (ignoreStrongRed && (isStrongRed (a.at (x, y)) || isStrongRed (b.at (x, y)))))
-                ++count;
-    return count;
+    return countPixels (a, b, area, [ignoreStrongRed] (std::uint32_t p, std::uint32_t q) {
+        return p != q && ! (ignoreStrongRed && (isStrongRed (p) || isStrongRed (q)));
+    });
 }
 
 int countChangesBeyond (const Picture& a, const Picture& b, Area area, int levels)
 {
-    const auto c = clipped (area, a, b);
-    int count = 0;
-    for (int y = c.y; y < c.y + c.height; ++y)
-        for (int x = c.x; x < c.x + c.width; ++x)
-        {
-            const auto p = a.at (x, y), q = b.at (x, y);
-            if (std::abs (red (p) - red (q)) > levels || std::abs (green (p) - green (q)) > levels || std::abs (blue (p) - blue (q)) > levels)
-                ++count;
-        }
-    return count;
+    return countPixels (a, b, area, [levels] (std::uint32_t p, std::uint32_t q) {
+        return std::abs (red (p) - red (q)) > levels || std::abs (green (p) - green (q)) > levels || std::abs (blue (p) - blue (q)) > levels;
+    });
 }
 
 int countNewStrongReds (const Picture& before, const Picture& after)
 {
-    const auto c = clipped (after.whole(), before, after);
-    int count = 0;
-    for (int y = c.y; y < c.y + c.height; ++y)
-        for (int x = c.x; x < c.x + c.width; ++x)
-            if (isStrongRed (after.at (x, y)) && ! isStrongRed (before.at (x, y)))
-                ++count;
-    return count;
+    return countPixels (before, after, after.whole(), [] (std::uint32_t p, std::uint32_t q) { return isStrongRed (q) && ! isStrongRed (p); });
 }
 
 bool savePng (const Picture& picture, const std::string& path, std::string& error)

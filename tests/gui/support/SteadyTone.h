@@ -1,8 +1,6 @@
 #pragma once
 
-#include <juce_audio_processors/juce_audio_processors.h>
-
-#include <cmath>
+#include "VuTestSignals.h"
 
 namespace guitest
 {
@@ -16,18 +14,7 @@ public:
     void play (int ticks)
     {
         for (int i = 0; i < ticks; ++i, position += tick)
-        {
-            juce::AudioBuffer<float> block (2, tick);
-            for (int k = 0; k < tick; ++k)
-            {
-                const auto v = (float) (0.2 * std::sin (6.283185307179586 * 1000.0 * (double) (position + k) / 44100.0));
-                block.setSample (0, k, v);
-                block.setSample (1, k, v);
-            }
-            juce::MidiBuffer midi;
-            const juce::ScopedLock sl (processor.getCallbackLock());
-            processor.processBlock (block, midi);
-        }
+            vutest::run (processor, vutest::sineBlock (2, tick, 1000.0, 44100.0, 0.2f, 1.0f, 1.0f, position));
     }
 
 private:
