@@ -1,0 +1,86 @@
+# JUCE's headers, parsed once per build into one precompiled header that every target of the
+# project's own that compiles against JUCE reuses: parsing them was most of each source file's
+# compile time. GCC only, since GCC falls back to the headers themselves wherever the
+# precompiled one does not fit a source's options, where clang stops with an error. Targets with
+# sources from plugins/ are left out: the plug-in wrappers set macros before they include JUCE's
+# headers (JUCE's X11 declarations, say).
+
+# kwo_links_juce(<target> <result variable>): whether <target> links kwo_juce, directly or
+# through the libraries it links.
+function(kwo_links_juce target result)
+    set(pending "${target}")
+    set(seen "")
+    while(pending)
+        list(POP_FRONT pending current)
+        if(current STREQUAL "kwo_juce")
+            set(${result} TRUE PARENT_SCOPE)
+            return()
+        endif()
+        if(NOT TARGET "${current}" OR current IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen "${current}")
+        get_target_property(type "${current}" TYPE)
+        get_target_property(libraries "${current}" INTERFACE_LINK_LIBRARIES)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(own_libraries "${current}" LINK_LIBRARIES)
+            list(APPEND libraries ${own_libraries})
+        endif()
+        foreach(library IN LISTS libraries)
+            # $<LINK_ONLY:x> is how CMake records a static library's private links.
+            string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+            if(library AND NOT library MATCHES "-NOTFOUND$" AND NOT library MATCHES "^\\$<")
+                list(APPEND pending "${library}")
+            endif()
+        endforeach()
+    endwhile()
+    set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
+function(kwo_targets_below directory result)
+    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        kwo_targets_below("${subdirectory}" below)
+        list(APPEND targets ${below})
+    endforeach()
+    set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+function(kwo_precompile_juce_headers)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        return()
+    endif()
+    # One for libraries and one for programs: GCC takes a precompiled header only where it was
+    # made with the same position-independence flag.
+    add_library(kwo_juce_headers STATIC "${PROJECT_SOURCE_DIR}/cmake/JuceHeadersOnly.cpp")
+    add_library(kwo_juce_headers_for_programs STATIC "${PROJECT_SOURCE_DIR}/cmake/JuceHeadersOnly.cpp")
+    set_target_properties(kwo_juce_headers_for_programs PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(kwo_juce_headers_for_programs PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
+    foreach(headers kwo_juce_headers kwo_juce_headers_for_programs)
+        target_link_libraries(${headers} PRIVATE kwo_juce)
+        target_precompile_headers(${headers} PRIVATE
+            <juce_audio_processors/juce_audio_processors.h> <juce_gui_extra/juce_gui_extra.h>)
+    endforeach()
+
+    kwo_targets_below("${PROJECT_SOURCE_DIR}" targets)
+    foreach(target IN LISTS targets)
+        get_target_property(type "${target}" TYPE)
+        if(target MATCHES "^kwo_juce" OR type STREQUAL "INTERFACE_LIBRARY" OR type STREQUAL "UTILITY")
+            continue()
+        endif()
+        get_target_property(source_dir "${target}" SOURCE_DIR)
+        get_target_property(sources "${target}" SOURCES)
+        list(TRANSFORM sources PREPEND "${source_dir}/" REGEX "^[^/$]")
+        list(FILTER sources INCLUDE REGEX "^${PROJECT_SOURCE_DIR}/plugins/")
+        if(sources)
+            continue()
+        endif()
+        kwo_links_juce("${target}" links_juce)
+        if(links_juce AND type STREQUAL "EXECUTABLE")
+            target_precompile_headers("${target}" REUSE_FROM kwo_juce_headers_for_programs)
+        elseif(links_juce)
+            target_precompile_headers("${target}" REUSE_FROM kwo_juce_headers)
+        endif()
+    endforeach()
+endfunction()
