@@ -1,1 +1,0 @@
-// The precompiled JUCE headers need a source file of their own to be built from.
