@@ -112,12 +112,12 @@ void checkSoftBypass (HostedEditor& editor, HostWindow& window, HostAudioThread&
     audio.stepAt (audio.position(), HostAudioThread::Step::endBypass);
     check (pumpUntil (editor, window, [&] { return ! audio.stepPending(); }), "the host ends its bypass");
     pump (editor, window, 1.0);
-    const auto again = captureDuringOvers (editor, window, audio);
+    const auto again = captureDuringOvers (editor, window, audio, opened);
     const int moved = countDifferences (rest, again, again.whole(), true);
     const int relit = countNewStrongReds (opened, again);
     out << "with the bypass ended: " << moved << " pixels changed beside the LEDs, " << relit << " strongly red pixels appeared\n";
     check (moved >= 50, "with the bypass ended, the needles move again");
-    check (relit >= 20, "with the bypass ended, an over LED lights again");
+    check (relit >= litLedPixels, "with the bypass ended, an over LED lights again");
 
     // Where the meters rest when no audio comes at all: the host's processing stopped at a
     // moment the needles fall, as the bypass began.

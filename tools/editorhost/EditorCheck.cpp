@@ -144,13 +144,13 @@ bool runEditor (HostedEditor& editor, HostWindow& window, const HostAudioThread:
 
     HostAudioThread audio (process, setBypassed, numInputs, numOutputs);
     pump (editor, window, 2.5);
-    const auto front = captureDuringOvers (editor, window, audio);
+    const auto front = captureDuringOvers (editor, window, audio, opened);
     const int moved = countDifferences (opened, front, front.whole(), true);
     const int lit = countNewStrongReds (opened, front);
     out << "after " << std::round (audio.secondsPlayed() * 10.0) / 10.0 << " s of audio with overs: " << moved << " pixels changed beside the LEDs, "
         << lit << " strongly red pixels appeared\n";
     check (moved >= 50, "the needles moved");
-    check (lit >= 20, "an over LED lit");
+    check (lit >= litLedPixels, "an over LED lit");
     save (front, run, "front", out);
 
     window.click (layout->flip.x, layout->flip.y);

@@ -29,7 +29,7 @@ void pump (HostedEditor& editor, HostWindow& window, double seconds)
     } while (clock::now() < end);
 }
 
-Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const HostAudioThread& audio)
+Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const HostAudioThread& audio, const Picture& unlit)
 {
     const auto inTime = [&audio] {
         const auto seconds = OverSignal::secondsIntoOvers (audio.position());
@@ -39,7 +39,7 @@ Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const Host
     const auto giveUp = clock::now() + std::chrono::seconds (10);
 
     Picture picture;
-    for (int attempt = 0; attempt < 5; ++attempt)
+    for (int overs = 0, attempt = 0; overs < 3 && attempt < 10; ++attempt)
     {
         while (! inTime() && clock::now() < giveUp)
             pump (editor, window, 0.0);
@@ -48,8 +48,11 @@ Picture captureDuringOvers (HostedEditor& editor, HostWindow& window, const Host
         const auto start = clock::now();
         pump (editor, window, 0.06);
         picture = window.capture();
-        if (OverSignal::secondsIntoOvers (audio.position()) >= 0.15 && clock::now() - start < std::chrono::milliseconds (300))
+        if (OverSignal::secondsIntoOvers (audio.position()) < 0.15 || clock::now() - start >= std::chrono::milliseconds (300))
+            continue;
+        if (countNewStrongReds (unlit, picture) >= litLedPixels)
             break;
+        ++overs;
     }
     return picture;
 }
