@@ -36,7 +36,7 @@ native_stage()
         -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags"
     cmake --build "$build" --parallel "$jobs"
     cd "$build"
-    xvfb-run -a ctest --output-on-failure --parallel "$jobs"
+    "$root/tools/own-display.sh" ctest --output-on-failure --parallel "$jobs"
 }
 
 # count_<kind> <log> <exit status>: prints "<passed> <failed>".

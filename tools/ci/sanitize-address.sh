@@ -17,5 +17,5 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Re
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="$flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags" \
     -DKWO_SANITIZE_ADDRESS=ON -DKWO_FUZZ=ON -DKWO_JUCE_ASSERTIONS=ON
 cmake --build "$build" --parallel "$(nproc)"
-(cd "$build" && xvfb-run -a ctest --output-on-failure --timeout 900 --parallel "$(nproc)")
+(cd "$build" && "$root/tools/own-display.sh" ctest --output-on-failure --timeout 900 --parallel "$(nproc)")
 echo "address/undefined sanitizer stage: $((SECONDS - start)) s"

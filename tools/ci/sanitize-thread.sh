@@ -25,5 +25,5 @@ done < <(grep -rl --include='*.cpp' 'Concurrency' "$root/tests")
 [ "${#targets[@]}" -gt 0 ] || { echo "no concurrency tests found" >&2; exit 1; }
 
 cmake --build "$build" --parallel "$(nproc)" --target $(printf '%s\n' "${targets[@]}" | sort -u)
-(cd "$build" && xvfb-run -a ctest --output-on-failure --timeout 900 --no-tests=error -R Concurrency --parallel "$(nproc)")
+(cd "$build" && "$root/tools/own-display.sh" ctest --output-on-failure --timeout 900 --no-tests=error -R Concurrency --parallel "$(nproc)")
 echo "thread sanitizer stage: $((SECONDS - start)) s"
