@@ -98,7 +98,7 @@ void checkSoftBypass (HostedEditor& editor, HostWindow& window, HostAudioThread&
     const bool glided = std::any_of (afterFirst, bypassed.pictures.end(), [&] (const Picture& p) {
         return countDifferences (playing, p, p.whole()) > 0 && countDifferences (p, rest, p.whole()) > 0;
     });
-    out << "bypassed by the host from sample " << from << ": ";
+    out << "bypassed by the host from sample " << audio.stepTakenAt() << ": ";
     if (bypassed.cameToRest)
         out << "the needles came to rest after " << secondsText (bypassed.seconds) << (glided ? ", gliding" : ", NOT GLIDING");
     else

@@ -46,19 +46,25 @@ HostAudioThread::~HostAudioThread()
     thread.join();
 }
 
+namespace
+{
+constexpr std::int64_t stepWindowSamples = OverSignal::periodSamples / 5;
+} // namespace
+
 void HostAudioThread::stepAt (std::int64_t position, Step step)
 {
     nextStep = step;
     stepPosition = position;
 }
 
-void HostAudioThread::takeStep()
+void HostAudioThread::takeStep (std::int64_t position)
 {
     const auto step = nextStep.load();
     if (step == Step::stop)
         stopped = true;
     else
         setBypassed (step == Step::bypass);
+    stepTaken = position;
     stepPosition = -1;
 }
 
@@ -72,8 +78,8 @@ void HostAudioThread::run()
     {
         const auto start = played.load();
         const auto stepFrom = stepPosition.load();
-        if (stepFrom >= 0 && start >= stepFrom)
-            takeStep();
+        if (stepFrom >= 0 && start >= stepFrom && (start - stepFrom) % OverSignal::periodSamples < stepWindowSamples)
+            takeStep (start);
         if (stopped)
         {
             std::this_thread::sleep_for (blockDuration);

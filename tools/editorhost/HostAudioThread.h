@@ -65,22 +65,28 @@ public:
         endBypass,
         stop,
     };
-    // Takes the step before the first block that starts at or after the position.
+    // Takes the step before the first block that starts at or after the position, within a
+    // fifth of a second of it or of the same moment of a later period of the over signal: a
+    // thread that ran late (catching up after the machine held it) keeps the moment of the
+    // signal the step was meant for.
     void stepAt (std::int64_t position, Step step);
     // Whether the last step asked for is still to come.
     bool stepPending() const { return stepPosition.load() >= 0; }
+    // The first sample played after the last step taken.
+    std::int64_t stepTakenAt() const { return stepTaken.load(); }
     // Takes up processing after a stop, at once.
     void resume() { stopped = false; }
 
 private:
     void run();
-    void takeStep();
+    void takeStep (std::int64_t position);
 
     const ProcessBlock process;
     const SetBypassed setBypassed;
     const Signal signal;
     std::atomic<std::int64_t> stepPosition { -1 };
     std::atomic<Step> nextStep { Step::stop };
+    std::atomic<std::int64_t> stepTaken { -1 };
     std::atomic<bool> stopped { false };
     std::vector<std::vector<float>> inputs, outputs;
     std::vector<float*> inputPointers, outputPointers;
