@@ -3,9 +3,9 @@
 # after it. The windows of commands running beside it (parallel tests on a shared display) then
 # neither cover its windows in a picture nor take its mouse input. The server picks a free
 # display number itself, so parallel runs never race for one. It never resets: a server that
-# resets when its last client leaves closes the connection of a client that connects meanwhile, and
-# a test process whose modules open and close their own connections, one load after another,
-# then dies of SIGPIPE.
+# resets when its last client leaves closes the connection of a client that connects meanwhile,
+# and a test process whose modules open and close their own connections, one load after
+# another, then dies of SIGPIPE.
 #   own-display.sh <command> [<argument>...]
 set -uo pipefail
 display_file="$(mktemp)"
